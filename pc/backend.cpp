@@ -1,0 +1,29 @@
+#include "pc/backend.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace pc {
+namespace {
+
+BACKEND* backend_installe = nullptr;
+
+}  // namespace
+
+BACKEND& Backend() {
+    if (!backend_installe) {
+        std::fputs("Aucun pilote d'affichage n'est en service.\n", stderr);
+        std::abort();
+    }
+    return *backend_installe;
+}
+
+void Installe_backend(BACKEND* backend) { backend_installe = backend; }
+
+void Rafraichit_et_attend(std::int64_t delai_us) {
+    BACKEND& b = Backend();
+    b.Presente_texte(Ecran());
+    b.Attend_entree(delai_us);
+}
+
+}  // namespace pc

@@ -1,0 +1,54 @@
+// Ce qu'un pilote (terminal, fenêtre, simulé) fournit à la machine émulée.
+#pragma once
+#include <cstdint>
+#include <string_view>
+
+#include "pc/ecran_texte.h"
+
+namespace pc {
+
+// Heure locale de l'hôte.
+struct INSTANT {
+    int an = 1980, mois = 1, jour = 1, jour_semaine = 2;  // 0 dimanche
+    std::int64_t microsecondes_depuis_minuit = 0;
+};
+
+class BACKEND {
+public:
+    virtual ~BACKEND() = default;
+
+    // Montre la page affichée et le curseur ; n'envoie que ce qui a changé.
+    virtual void Presente_texte(const ECRAN_TEXTE& ecran) = 0;
+
+    // Attend une entrée au plus delai_us (< 0 : sans limite, 0 : simple relevé)
+    // et dépose les mots obtenus par Clavier_depose.
+    virtual void Attend_entree(std::int64_t delai_us) = 0;
+
+    // Temps monotone, en microsecondes.
+    virtual std::int64_t Temps_us() = 0;
+    virtual INSTANT Maintenant() = 0;
+
+    virtual void Sonnerie() = 0;
+    virtual void Sortie_standard(std::string_view cp437) = 0;
+
+    // Rend l'appareil (terminal, fenêtre) puis termine le processus.
+    [[noreturn]] virtual void Termine(int statut) = 0;
+
+    // Graphique 640x480 en 16 couleurs : seulement là où l'on peut le montrer.
+    virtual bool Graphique_possible() { return false; }
+    virtual void Ouvre_graphique() {}
+    virtual void Presente_graphique(const std::uint8_t* /*pixels 640x480*/) {}
+    virtual void Ferme_graphique() {}
+
+    // Haut-parleur : fréquence en Hz, 0 pour le silence.
+    virtual void Haut_parleur(double /*frequence*/) {}
+};
+
+// Le pilote en service ; la machine n'en connaît qu'un à la fois.
+BACKEND& Backend();
+void Installe_backend(BACKEND* backend);
+
+// Montre l'écran texte s'il a pu changer, puis attend une entrée.
+void Rafraichit_et_attend(std::int64_t delai_us);
+
+}  // namespace pc

@@ -1,0 +1,121 @@
+#include "pc/backends/simule/simule.h"
+
+#include "pc/bios.h"
+#include "pc/console.h"
+#include "pc/cp437.h"
+#include "pc/ecran_texte.h"
+#include "pc/touches_bios.h"
+
+namespace pc::simule {
+namespace {
+
+constexpr std::int64_t JOUR_US = std::int64_t{86400} * 1000000;
+
+bool Annee_bissextile(int an) { return (an % 4 == 0 && an % 100 != 0) || an % 400 == 0; }
+
+int Jours_du_mois(int an, int mois) {
+    constexpr int jours[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return mois == 2 && Annee_bissextile(an) ? 29 : jours[mois - 1];
+}
+
+void Jour_suivant(INSTANT& i) {
+    i.jour_semaine = (i.jour_semaine + 1) % 7;
+    if (++i.jour <= Jours_du_mois(i.an, i.mois)) return;
+    i.jour = 1;
+    if (++i.mois <= 12) return;
+    i.mois = 1;
+    ++i.an;
+}
+
+}  // namespace
+
+SIMULE::SIMULE() {
+    Reinitialise_ecran();
+    Reinitialise_console();
+    Vide_tampon_clavier();
+    Etat_clavier_bios() = 0;
+    Installe_backend(this);
+}
+
+SIMULE::~SIMULE() { Installe_backend(nullptr); }
+
+void SIMULE::Tape(std::string_view utf8) {
+    for (char c : Utf8_vers_cp437(utf8)) Touche(bios::Caractere(static_cast<std::uint8_t>(c)));
+}
+
+void SIMULE::Touche(std::uint16_t mot) { script.push_back({-1, mot}); }
+
+void SIMULE::Touche_a(std::int64_t temps, std::uint16_t mot) { script.push_back({temps, mot}); }
+
+void SIMULE::Presente_texte(const ECRAN_TEXTE&) { ++presentations; }
+
+void SIMULE::Attend_entree(std::int64_t delai_us) {
+    if (temps_us > temps_max_us) throw SCRIPT_EPUISE{};
+    if (script.empty()) {
+        if (delai_us < 0) throw SCRIPT_EPUISE{};
+        temps_us += delai_us;
+        return;
+    }
+    EVENEMENT e = script.front();
+    // Une touche sans heure arrive quand le programme se met à l'attendre.
+    if (e.temps_us < 0) {
+        if (delai_us < 0) {
+            script.pop_front();
+            Clavier_depose(e.mot);
+        } else {
+            temps_us += delai_us;
+        }
+        return;
+    }
+    std::int64_t fin = delai_us < 0 ? e.temps_us : std::min(temps_us + delai_us, e.temps_us);
+    if (fin > temps_us) temps_us = fin;
+    if (temps_us >= e.temps_us) {
+        script.pop_front();
+        Clavier_depose(e.mot);
+    }
+}
+
+INSTANT SIMULE::Maintenant() {
+    INSTANT i = origine;
+    std::int64_t us = i.microsecondes_depuis_minuit + temps_us;
+    for (; us >= JOUR_US; us -= JOUR_US) Jour_suivant(i);
+    i.microsecondes_depuis_minuit = us;
+    return i;
+}
+
+void SIMULE::Termine(int statut) { throw FIN_PROGRAMME{statut}; }
+
+std::uint8_t SIMULE::Caractere(int colonne, int ligne) const {
+    const ECRAN_TEXTE& e = Ecran();
+    return e.memoire[e.page_affichee * TAILLE_PAGE + (ligne - 1) * OCTETS_LIGNE + (colonne - 1) * 2];
+}
+
+std::uint8_t SIMULE::Attribut(int colonne, int ligne) const {
+    const ECRAN_TEXTE& e = Ecran();
+    return e.memoire[e.page_affichee * TAILLE_PAGE + (ligne - 1) * OCTETS_LIGNE + (colonne - 1) * 2 + 1];
+}
+
+std::string SIMULE::Ligne(int ligne) const {
+    std::string texte;
+    for (int c = 1; c <= COLONNES; ++c) texte += static_cast<char>(Caractere(c, ligne));
+    return Cp437_vers_utf8(texte);
+}
+
+std::string SIMULE::Texte_ecran() const {
+    std::string texte;
+    for (int l = 1; l <= LIGNES_AFFICHEES; ++l) texte += Ligne(l) + (l < LIGNES_AFFICHEES ? "\n" : "");
+    return texte;
+}
+
+int Execute(SIMULE&, const std::function<void()>& programme) {
+    try {
+        programme();
+    } catch (const FIN_PROGRAMME& fin) {
+        return fin.statut;
+    } catch (const SCRIPT_EPUISE&) {
+        return -1;
+    }
+    return 0;
+}
+
+}  // namespace pc::simule

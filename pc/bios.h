@@ -1,0 +1,23 @@
+// Services du BIOS : vidéo (10h), clavier (16h) et zone de données (0040:0017).
+#pragma once
+#include <cstdint>
+
+namespace pc {
+
+// Vidéo, interruption 10h.
+void Bios_forme_curseur(std::uint8_t premiere, std::uint8_t derniere);           // 01h
+void Bios_place_curseur(std::uint8_t page, std::uint8_t ligne, std::uint8_t colonne);  // 02h
+void Bios_page_affichee(std::uint8_t page);                                      // 05h
+
+// Clavier, interruption 16h. Un mot : code de balayage en haut, caractère en bas.
+std::uint16_t Bios_lit_clavier();                   // 00h : attend et retire
+bool Bios_touche_prete(std::uint16_t* mot = nullptr);  // 01h : regarde sans retirer
+
+// Octet d'état des touches de majuscule (0040:0017).
+std::uint8_t& Etat_clavier_bios();
+
+// Côté matériel : ce que les pilotes déposent dans le tampon du clavier.
+void Clavier_depose(std::uint16_t mot);
+void Vide_tampon_clavier();
+
+}  // namespace pc
