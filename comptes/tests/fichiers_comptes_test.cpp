@@ -35,6 +35,16 @@ TEST(ChargeCompte, EnregistrementIncompletArreteApresDeuxLectures) {
     EXPECT_NE(s.simule.rapport_de_fin.find("ABC.$1"), std::string::npos);
 }
 
+TEST(ChargeCompte, UneLongueurTropGrandeEstRameneeALaCapacite) {
+    SEANCE s("ABC");
+    std::string octets = Enregistrement(1.0, "01/01/93", "Report");
+    octets[37] = '\xFF';  // tiers : capacité 20
+    Ecrit_fichier("ABC.$1", octets);
+    EXPECT_EQ(s.Execute([] { Charge_compte(1); }), 0);
+    EXPECT_EQ(Operation(1).tiers.longueur, 20);
+    EXPECT_EQ(Operation(1).notes.Texte(), "");
+}
+
 TEST(ChargeCompte, FichiersCopiesDUneDisquetteEnCapitales) {
     SEANCE s("abc");
     Ecrit_fichier("ABC.BIB", std::string("\x07" "Courant\0" "\x06" "Livret\0\0", 18));
