@@ -144,7 +144,7 @@ std::optional<POLICE> Police_console(int hauteur, std::string& erreur) {
     if (const char* d = std::getenv("PC_POLICES"); d && *d) dossier = d;
     std::optional<POLICE> p = Charge_police(dossier + "/" + principal.nom);
     if (!p) {
-        erreur = "Police introuvable : " + dossier + "/" + principal.nom + " (paquet Debian " + principal.paquet + ")";
+        erreur = "police introuvable : " + dossier + "/" + principal.nom + " (paquet Debian " + principal.paquet + ")";
         return std::nullopt;
     }
     if (hauteur == 8)
