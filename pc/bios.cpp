@@ -3,6 +3,7 @@
 #include <deque>
 
 #include "pc/backend.h"
+#include "pc/cadence.h"
 #include "pc/ecran_texte.h"
 
 namespace pc {
@@ -12,6 +13,10 @@ std::deque<std::uint16_t>& Tampon() {
     static std::deque<std::uint16_t> tampon;
     return tampon;
 }
+
+bool Touche_en_attente() { return !Tampon().empty(); }
+
+SCRUTATION scrutation_clavier;
 
 }  // namespace
 
@@ -37,7 +42,8 @@ std::uint16_t Bios_lit_clavier() {
 }
 
 bool Bios_touche_prete(std::uint16_t* mot) {
-    if (Tampon().empty()) Rafraichit_et_attend(0);
+    // Une boucle qui ne fait que tester le clavier dort au lieu de tourner (voir cadence.h).
+    if (Tampon().empty()) Cadence_scrute(scrutation_clavier, Touche_en_attente);
     if (Tampon().empty()) return false;
     if (mot) *mot = Tampon().front();
     return true;
@@ -50,6 +56,9 @@ std::uint8_t& Etat_clavier_bios() {
 
 void Clavier_depose(std::uint16_t mot) { Tampon().push_back(mot); }
 
-void Vide_tampon_clavier() { Tampon().clear(); }
+void Vide_tampon_clavier() {
+    Tampon().clear();
+    scrutation_clavier = {};
+}
 
 }  // namespace pc

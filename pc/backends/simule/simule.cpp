@@ -1,9 +1,12 @@
 #include "pc/backends/simule/simule.h"
 
 #include "pc/bios.h"
+#include "pc/cadence.h"
 #include "pc/console.h"
 #include "pc/cp437.h"
 #include "pc/ecran_texte.h"
+#include "pc/horloge.h"
+#include "pc/ports.h"
 #include "pc/touches_bios.h"
 
 namespace pc::simule {
@@ -34,6 +37,9 @@ SIMULE::SIMULE() {
     Reinitialise_console();
     Vide_tampon_clavier();
     Etat_clavier_bios() = 0;
+    Reinitialise_ports();
+    Reinitialise_cadence();
+    Reinitialise_horloge();
     Installe_backend(this);
 }
 
