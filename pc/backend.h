@@ -31,7 +31,8 @@ public:
     virtual void Sonnerie() = 0;
     virtual void Sortie_standard(std::string_view cp437) = 0;
 
-    // Rend l'appareil (terminal, fenêtre) puis termine le processus.
+    // Rend l'appareil (terminal, fenêtre) puis termine le processus par exit
+    // (c'est pendant exit que s'écrit le rapport de Termine_sur_erreur).
     [[noreturn]] virtual void Termine(int statut) = 0;
 
     // Graphique 640x480 en 16 couleurs : seulement là où l'on peut le montrer.
@@ -48,7 +49,7 @@ public:
 BACKEND& Backend();
 void Installe_backend(BACKEND* backend);
 
-// Montre l'écran texte s'il a pu changer, puis attend une entrée.
+// Montre l'écran (texte, ou graphique en mode graphique) puis attend une entrée.
 void Rafraichit_et_attend(std::int64_t delai_us);
 
 }  // namespace pc

@@ -29,7 +29,7 @@ struct SCRUTATION {
 constexpr std::int64_t TRANCHE_SCRUTATION_US = 10000;
 void Cadence_scrute(SCRUTATION& scrutation, bool (*pret)());
 
-// Repart d'un modèle à l'heure (nouvelle machine).
+// Oublie l'avance du modèle (machine remise à neuf).
 void Reinitialise_cadence();
 
 }  // namespace pc

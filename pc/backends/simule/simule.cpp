@@ -1,12 +1,15 @@
 #include "pc/backends/simule/simule.h"
 
+#include "pc/backends/simule/png.h"
 #include "pc/bios.h"
 #include "pc/cadence.h"
 #include "pc/console.h"
 #include "pc/cp437.h"
 #include "pc/ecran_texte.h"
+#include "pc/graphique.h"
 #include "pc/horloge.h"
 #include "pc/ports.h"
+#include "pc/programme.h"
 #include "pc/touches_bios.h"
 
 namespace pc::simule {
@@ -37,6 +40,7 @@ SIMULE::SIMULE() {
     Reinitialise_console();
     Vide_tampon_clavier();
     Etat_clavier_bios() = 0;
+    Reinitialise_graphique();
     Reinitialise_ports();
     Reinitialise_cadence();
     Reinitialise_horloge();
@@ -81,6 +85,22 @@ void SIMULE::Attend_entree(std::int64_t delai_us) {
     }
 }
 
+std::uint8_t IMAGE::Pixel(int x, int y) const { return pixels.at(y * LARGEUR_GRAPHIQUE + x); }
+
+bool IMAGE::Ecrit_png(const std::string& chemin) const {
+    return simule::Ecrit_png(chemin, pixels.data(), LARGEUR_GRAPHIQUE, HAUTEUR_GRAPHIQUE);
+}
+
+IMAGE SIMULE::Image_graphique() const {
+    const std::uint8_t* p = Pixels_graphiques();
+    return {std::vector<std::uint8_t>(p, p + LARGEUR_GRAPHIQUE * HAUTEUR_GRAPHIQUE)};
+}
+
+void SIMULE::Ferme_graphique() {
+    graphique_ouvert = false;
+    images_fermees.push_back(Image_graphique());
+}
+
 INSTANT SIMULE::Maintenant() {
     INSTANT i = origine;
     std::int64_t us = i.microsecondes_depuis_minuit + temps_us;
@@ -89,7 +109,10 @@ INSTANT SIMULE::Maintenant() {
     return i;
 }
 
-void SIMULE::Termine(int statut) { throw FIN_PROGRAMME{statut}; }
+void SIMULE::Termine(int statut) {
+    rapport_de_fin = Prend_rapport_de_fin();
+    throw FIN_PROGRAMME{statut};
+}
 
 std::uint8_t SIMULE::Caractere(int colonne, int ligne) const {
     const ECRAN_TEXTE& e = Ecran();
