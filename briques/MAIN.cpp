@@ -2,20 +2,13 @@
 
 #include <cstdint>
 
-#include "BRIQUE.h"
-#include "CADRE.h"
-#include "CERCLE.h"
 #include "NOTES.h"
-#include "RAQUETTE.h"
 #include "pc/bios.h"
 #include "pc/programme.h"
 
 namespace briques {
 namespace {
 
-constexpr int RANGEES = 8;
-constexpr int COLONNES = 20;
-constexpr int RESERVES = 5;
 constexpr std::int16_t PAS_RAQUETTE = 5;
 constexpr int LARGEUR_ECRAN = 640;
 
@@ -26,84 +19,94 @@ constexpr std::uint16_t ENTREE = 0x1C0D;
 constexpr std::uint16_t GAUCHE = 0x4B00;
 constexpr std::uint16_t DROITE = 0x4D00;
 
-struct JEU {
-    CADRE& cadre;
-    BRIQUE* (&mur)[RANGEES][COLONNES];
-    CERCLE& balle;
-    RAQUETTE& raquette;
-};
+MUR Construit_mur() {
+    MUR mur;
+    for (int r = 0; r < RANGEES; ++r)
+        for (int c = 0; c < COLONNES; ++c)
+            mur[r][c] = new BRIQUE(static_cast<std::int16_t>(32 * c), static_cast<std::int16_t>(25 * r), 32, 25,
+                                   static_cast<COLORS>(r + 1), pc::WHITE, pc::SOLID_FILL, 3);
+    return mur;
+}
 
-void Touche(JEU& j, std::uint16_t mot) {
+std::array<CERCLE*, RESERVES> Construit_reserve() {
+    std::array<CERCLE*, RESERVES> reserve;
+    for (int i = 0; i < RESERVES; ++i)
+        reserve[i] = new CERCLE(static_cast<std::int16_t>(450 + 20 * i), 440, 4, pc::GREEN, pc::WHITE, pc::SOLID_FILL);
+    return reserve;
+}
+
+void Touche(PARTIE& p, std::uint16_t mot) {
+    RAQUETTE& raquette = p.raquette;
     switch (mot) {
-    case ESPACE: j.balle.Fixe_deplacement(1, -3); break;
+    case ESPACE: p.balle.Fixe_deplacement(1, -3); break;
     // Sans détruire les formes : c'est la plate-forme qui rend l'écran.
     case ECHAP: pc::Termine(0);
     case ENTREE: MUSIQUE("MARSEILL.MUS"); break;
     case GAUCHE:
-        if (j.raquette.Valeur_X() + j.raquette.Valeur_DX() >= 0) {
-            j.raquette.Fixe_deplacement(-PAS_RAQUETTE, 0);
-            j.raquette.Deplace();
+        if (raquette.Valeur_X() + raquette.Valeur_DX() >= 0) {
+            raquette.Fixe_deplacement(-PAS_RAQUETTE, 0);
+            raquette.Deplace();
         }
         break;
     case DROITE:
-        if (j.raquette.Valeur_X() + j.raquette.Valeur_L() + j.raquette.Valeur_DX() < LARGEUR_ECRAN) {
-            j.raquette.Fixe_deplacement(PAS_RAQUETTE, 0);
-            j.raquette.Deplace();
+        if (raquette.Valeur_X() + raquette.Valeur_L() + raquette.Valeur_DX() < LARGEUR_ECRAN) {
+            raquette.Fixe_deplacement(PAS_RAQUETTE, 0);
+            raquette.Deplace();
         }
         break;
     default: break;
     }
 }
 
-void Contacts(JEU& j) {
-    char r = j.raquette.Cote_touche(j.balle);
-    if (r == 'D' || r == 'G' || r == 'H') j.balle.Rebondit(r);
-    switch (j.cadre.Cote_touche(j.balle)) {
-    case 'G': j.balle.Rebondit('D'); break;
-    case 'D': j.balle.Rebondit('G'); break;
-    case 'H': j.balle.Rebondit('B'); break;
-    case 'B': j.balle.Fixe_deplacement(0, 0); break;
+void Contacts(PARTIE& p) {
+    char r = p.raquette.Cote_touche(p.balle);
+    if (r == 'D' || r == 'G' || r == 'H') p.balle.Rebondit(r);
+    switch (p.cadre.Cote_touche(p.balle)) {
+    case 'G': p.balle.Rebondit('D'); break;
+    case 'D': p.balle.Rebondit('G'); break;
+    case 'H': p.balle.Rebondit('B'); break;
+    case 'B': p.balle.Fixe_deplacement(0, 0); break;
     default: break;
     }
     // Tout le mur à chaque passe, même après un contact.
-    for (auto& rangee : j.mur)
+    for (auto& rangee : p.mur)
         for (BRIQUE* brique : rangee) {
-            char b = brique->Cote_touche(j.balle);
-            if (b == 'B' || b == 'D' || b == 'G' || b == 'H') j.balle.Rebondit(b);
+            char b = brique->Cote_touche(p.balle);
+            if (b == 'B' || b == 'D' || b == 'G' || b == 'H') p.balle.Rebondit(b);
         }
 }
 
 }  // namespace
 
-void Joue_briques() {
-    CADRE cadre(0, 0, 639, 434, pc::BLACK, pc::WHITE, pc::SOLID_FILL);
-    BRIQUE* mur[RANGEES][COLONNES];
-    for (int r = 0; r < RANGEES; ++r)
-        for (int c = 0; c < COLONNES; ++c)
-            mur[r][c] = new BRIQUE(static_cast<std::int16_t>(32 * c), static_cast<std::int16_t>(25 * r), 32, 25,
-                                   static_cast<COLORS>(r + 1), pc::WHITE, pc::SOLID_FILL, 3);
-    CERCLE balle(320, 412, 6, pc::GREEN, pc::WHITE, pc::SOLID_FILL);
-    RAQUETTE raquette(290, 420, 60, 10, pc::RED, pc::WHITE, pc::SOLID_FILL);
-    CERCLE* reserve[RESERVES];
-    for (int i = 0; i < RESERVES; ++i)
-        reserve[i] = new CERCLE(static_cast<std::int16_t>(450 + 20 * i), 440, 4, pc::GREEN, pc::WHITE, pc::SOLID_FILL);
+PARTIE::PARTIE()
+    : cadre(0, 0, 639, 434, pc::BLACK, pc::WHITE, pc::SOLID_FILL),
+      mur(Construit_mur()),
+      balle(320, 412, 6, pc::GREEN, pc::WHITE, pc::SOLID_FILL),
+      raquette(290, 420, 60, 10, pc::RED, pc::WHITE, pc::SOLID_FILL),
+      reserve(Construit_reserve()) {}
 
-    cadre.Dessine();
-    for (auto& rangee : mur)
+void Met_en_place(PARTIE& p) {
+    p.cadre.Dessine();
+    for (auto& rangee : p.mur)
         for (BRIQUE* brique : rangee) brique->Dessine();
-    balle.Dessine();
-    raquette.Dessine();
-    for (CERCLE* r : reserve) r->Dessine();
-    balle.Fixe_deplacement(0, 0);
-    raquette.Fixe_deplacement(0, 0);
+    p.balle.Dessine();
+    p.raquette.Dessine();
+    for (CERCLE* r : p.reserve) r->Dessine();
+    p.balle.Fixe_deplacement(0, 0);
+    p.raquette.Fixe_deplacement(0, 0);
+}
 
+void Passe(PARTIE& p) {
+    if (pc::Bios_touche_prete()) Touche(p, pc::Bios_lit_clavier());
+    Contacts(p);
+    p.balle.Deplace();
+}
+
+void Joue_briques() {
+    PARTIE partie;
+    Met_en_place(partie);
     // Pas de délai ici : le rythme est celui des dessins, que la machine fait payer.
-    JEU jeu{cadre, mur, balle, raquette};
-    for (;;) {
-        if (pc::Bios_touche_prete()) Touche(jeu, pc::Bios_lit_clavier());
-        Contacts(jeu);
-        balle.Deplace();
-    }
+    for (;;) Passe(partie);
 }
 
 }  // namespace briques
