@@ -54,7 +54,16 @@ std::uint8_t& Etat_clavier_bios() {
     return etat;
 }
 
-void Clavier_depose(std::uint16_t mot) { Tampon().push_back(mot); }
+namespace {
+std::uint32_t depots = 0;
+}  // namespace
+
+void Clavier_depose(std::uint16_t mot) {
+    Tampon().push_back(mot);
+    ++depots;
+}
+
+std::uint32_t Clavier_depots() { return depots; }
 
 void Vide_tampon_clavier() {
     Tampon().clear();
