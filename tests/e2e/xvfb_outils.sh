@@ -4,6 +4,7 @@
 #   id=$(xvfb_attend_fenetre "titre")
 #   xvfb_tape "$id" "abc" ; xvfb_touches "$id" F1 alt+x
 #   xvfb_capture "$id" image.png ; xvfb_pixel image.png 10 20   # -> 0000AA
+#   xvfb_capture_quand "$id" image.png 10 20 0000AA             # attend que l'image y soit
 #   xvfb_ferme "$id"               # comme le bouton de fermeture du gestionnaire de fenêtres
 # L'affichage et les processus lancés par xvfb_lance sont arrêtés à la sortie du script.
 # XVFB_OUTILS_BIN : dossier de l'outil envoie_fermeture (construit avec les essais).
@@ -96,6 +97,18 @@ xvfb_touches() {
 
 xvfb_capture() {
     import -window "$1" "$2"
+}
+
+# Capture la fenêtre jusqu'à ce que le pixel (x, y) ait cette couleur (au plus 10 s) : la
+# première image d'une fenêtre qui vient de paraître peut tarder. L'image reste dans le
+# fichier, pour y vérifier d'autres points. Faux si la couleur n'est jamais venue.
+xvfb_capture_quand() {  # ID FICHIER X Y RRGGBB
+    local i
+    for i in $(seq 1 50); do
+        xvfb_capture "$1" "$2" 2>/dev/null && [ "$(xvfb_pixel "$2" "$3" "$4")" = "$5" ] && return 0
+        sleep 0.2
+    done
+    return 1
 }
 
 # Couleur d'un pixel d'une image, en hexadécimal RRGGBB.
