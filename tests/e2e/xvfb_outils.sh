@@ -6,7 +6,9 @@
 #   xvfb_capture "$id" image.png ; xvfb_pixel image.png 10 20   # -> 0000AA
 #   xvfb_capture_quand "$id" image.png 10 20 0000AA             # attend que l'image y soit
 #   xvfb_ferme "$id"               # comme le bouton de fermeture du gestionnaire de fenêtres
-# L'affichage et les processus lancés par xvfb_lance sont arrêtés à la sortie du script.
+# L'affichage et les processus lancés par xvfb_lance sont arrêtés à la sortie du script :
+# par xvfb_demarre si le script n'a pas de piège EXIT, sinon son piège doit appeler
+# xvfb_nettoie (un second piège remplacerait le premier).
 # XVFB_OUTILS_BIN : dossier de l'outil envoie_fermeture (construit avec les essais).
 
 XVFB_PID=""
@@ -30,7 +32,7 @@ xvfb_demarre() {
     numero=$(mktemp)
     Xvfb -displayfd 3 -screen 0 "${geometrie}x24" -nolisten tcp -noreset 3>"$numero" 2>/dev/null &
     XVFB_PID=$!
-    trap xvfb_nettoie EXIT
+    [ -n "$(trap -p EXIT)" ] || trap xvfb_nettoie EXIT
     local i
     for i in $(seq 1 100); do
         [ -s "$numero" ] && break
