@@ -67,13 +67,15 @@ bool Pair_mot(std::uint16_t mot);
 bool Fichier_existe(TEXTE nom);
 
 // --- Dates ---
-// Chaque programme choisit sa forme une fois, au démarrage.
+// Chaque programme choisit sa forme une fois, au démarrage (jj/mm/aa tant qu'il ne l'a pas fait).
+// Une date n'est valide qu'avec ses "/" en 3e et 6e positions ; sinon Complete_date la vide.
 enum class FORME_DATE { ANNEE_2_CHIFFRES, ANNEE_4_CHIFFRES };
 void Choisit_forme_date(FORME_DATE forme);
 void Complete_date(TEXTE& texte);
 bool Date_valide(const TEXTE& texte);
 
 // --- Saisie d'un champ ---
+// genre 'C' texte, 'N' nombre, 'D' date ; touche : Entrée, Échap, Haut ou Bas, celle qui a fini.
 void Saisie(TEXTE& texte, std::uint16_t couleur_texte, std::uint16_t couleur_fond, std::uint16_t colonne,
             std::uint16_t ligne, std::uint16_t largeur, std::uint16_t longueur, char genre,
             std::uint8_t decimales, TOUCHE& touche);

@@ -3,7 +3,10 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
+
+#include "pc/disque.h"
 
 namespace pc {
 
@@ -11,20 +14,46 @@ namespace pc {
 constexpr int DOS_OK = 0;
 constexpr int DOS_FICHIER_INTROUVABLE = 2;
 constexpr int DOS_CHEMIN_INTROUVABLE = 3;
+constexpr int DOS_TROP_DE_FICHIERS = 4;
 constexpr int DOS_ACCES_REFUSE = 5;
+constexpr int DOS_POIGNEE_INVALIDE = 6;
+constexpr int DOS_DEFAUT_ECRITURE = 29;
+constexpr int DOS_DEFAUT_LECTURE = 30;
 constexpr int DOS_LECTURE_COURTE = 100;   // enregistrement incomplet en lecture
 constexpr int DOS_ECRITURE_COURTE = 101;  // enregistrement incomplet en écriture (disque plein)
-
-enum class MODE_DOS { LECTURE, ECRITURE, LECTURE_ECRITURE };
 
 using FICHIER_DOS = int;  // poignée, -1 : aucune
 constexpr FICHIER_DOS AUCUN_FICHIER = -1;
 
-// nom en page 437, sans dossier : un nom qui contient "/" ou "\" est refusé (code 3).
+// Noms en page 437, sans dossier : un nom qui contient "/", "\" ou l'octet 0 est
+// refusé (code 3, celui d'un chemin introuvable) ; il ne sort donc jamais du
+// dossier courant. Un nom existant est retrouvé quelle que soit sa casse (ABC.BIB
+// pour abc.bib) ; un nom nouveau est créé en UTF-8 tel qu'il est tapé.
 int Dos_ouvre(std::string_view nom, MODE_DOS mode, FICHIER_DOS& fichier);
 int Dos_cree(std::string_view nom, FICHIER_DOS& fichier);  // crée ou vide
+
+// Écriture à côté : le fichier nommé reste tel quel jusqu'à Dos_ferme, qui met
+// le nouveau contenu sur disque puis le met à sa place d'un seul coup. Un
+// fichier nommé en lecture seule est refusé d'emblée (code 5).
+int Dos_cree_a_cote(std::string_view nom, FICHIER_DOS& fichier);
+
+// Bloc : lus peut rester en deçà de taille en fin de fichier, sans erreur.
 int Dos_lit(FICHIER_DOS fichier, void* tampon, std::size_t taille, std::size_t& lus);
+// Enregistrement : incomplet, c'est le code 100.
+int Dos_lit_enregistrement(FICHIER_DOS fichier, void* tampon, std::size_t taille);
+// Ligne de texte sans sa fin (CR LF ou LF) ; fin vraie quand il n'y en avait plus.
+// Ctrl+Z termine le texte, comme sous DOS.
+int Dos_lit_ligne(FICHIER_DOS fichier, std::string& ligne, bool& fin);
+// Vrai quand la position de lecture a atteint la longueur du fichier.
+int Dos_fin(FICHIER_DOS fichier, bool& fin);
+
+// Enregistrement : écrit en entier ou code 101.
 int Dos_ecrit(FICHIER_DOS fichier, const void* tampon, std::size_t taille);
+// Bloc : ecrits dit combien sont passés ; un disque plein n'est pas une erreur ici.
+int Dos_ecrit_bloc(FICHIER_DOS fichier, const void* tampon, std::size_t taille, std::size_t& ecrits);
+
 int Dos_ferme(FICHIER_DOS fichier);
+// Ferme sans rien remplacer : un fichier écrit à côté est jeté.
+void Dos_abandonne(FICHIER_DOS fichier);
 
 }  // namespace pc

@@ -1,0 +1,141 @@
+#include "pc/backends/disque/disque_posix.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace pc {
+namespace {
+
+constexpr int TROP_DE_FICHIERS = 4;
+constexpr int DEFAUT_ECRITURE = 29;
+constexpr int DEFAUT_LECTURE = 30;
+
+int Code_ouverture(int erreur) {
+    switch (erreur) {
+        case ENOENT: return 2;
+        case ENOTDIR: case ENAMETOOLONG: case ELOOP: return 3;
+        case EMFILE: case ENFILE: return TROP_DE_FICHIERS;
+        default: return 5;
+    }
+}
+
+bool Disque_plein(int erreur) { return erreur == ENOSPC || erreur == EDQUOT || erreur == EFBIG; }
+
+// Même pour root, un fichier sans aucun droit d'écriture est en lecture seule,
+// comme un fichier marqué ainsi sous DOS.
+int Verifie_ecriture_permise(const std::string& chemin) {
+    struct stat etat {};
+    if (stat(chemin.c_str(), &etat) != 0) return errno == ENOENT ? 0 : Code_ouverture(errno);
+    if (S_ISDIR(etat.st_mode)) return 5;
+    if ((etat.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return 5;
+    return 0;
+}
+
+int Ouvre_chemin(const std::string& chemin, int drapeaux, DISQUE::POIGNEE& poignee) {
+    int fd;
+    do fd = open(chemin.c_str(), drapeaux | O_CLOEXEC, 0666);
+    while (fd < 0 && errno == EINTR);
+    if (fd < 0) return Code_ouverture(errno);
+    struct stat etat {};
+    if (fstat(fd, &etat) != 0 || S_ISDIR(etat.st_mode)) {  // un dossier n'est pas un fichier
+        close(fd);
+        return 5;
+    }
+    poignee = fd;
+    return 0;
+}
+
+}  // namespace
+
+int DISQUE_POSIX::Liste(std::vector<std::string>& noms) {
+    noms.clear();
+    DIR* d = opendir(dossier.c_str());
+    if (d == nullptr) return 3;
+    while (dirent* e = readdir(d)) {
+        std::string nom = e->d_name;
+        if (nom != "." && nom != "..") noms.push_back(nom);
+    }
+    closedir(d);
+    return 0;
+}
+
+int DISQUE_POSIX::Ouvre(const std::string& nom, MODE_DOS mode, POIGNEE& poignee) {
+    const std::string chemin = Chemin(nom);
+    if (mode != MODE_DOS::LECTURE)
+        if (int code = Verifie_ecriture_permise(chemin)) return code;
+    const int drapeaux = mode == MODE_DOS::LECTURE ? O_RDONLY : mode == MODE_DOS::ECRITURE ? O_WRONLY : O_RDWR;
+    return Ouvre_chemin(chemin, drapeaux, poignee);
+}
+
+int DISQUE_POSIX::Cree(const std::string& nom, POIGNEE& poignee) {
+    const std::string chemin = Chemin(nom);
+    if (int code = Verifie_ecriture_permise(chemin)) return code;
+    return Ouvre_chemin(chemin, O_WRONLY | O_CREAT | O_TRUNC, poignee);
+}
+
+int DISQUE_POSIX::Lit(POIGNEE poignee, void* tampon, std::size_t taille, std::size_t& lus) {
+    lus = 0;
+    auto* octets = static_cast<char*>(tampon);
+    while (lus < taille) {
+        const ssize_t n = read(poignee, octets + lus, taille - lus);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return DEFAUT_LECTURE;
+        if (n == 0) break;
+        lus += static_cast<std::size_t>(n);
+    }
+    return 0;
+}
+
+int DISQUE_POSIX::Ecrit(POIGNEE poignee, const void* tampon, std::size_t taille, std::size_t& ecrits) {
+    ecrits = 0;
+    const auto* octets = static_cast<const char*>(tampon);
+    while (ecrits < taille) {
+        const ssize_t n = write(poignee, octets + ecrits, taille - ecrits);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && Disque_plein(errno)) return 0;  // écriture courte : la couche en fera le code
+        if (n < 0) return DEFAUT_ECRITURE;
+        ecrits += static_cast<std::size_t>(n);
+    }
+    return 0;
+}
+
+int DISQUE_POSIX::Taille(POIGNEE poignee, std::uint64_t& taille) {
+    struct stat etat {};
+    if (fstat(poignee, &etat) != 0) return DEFAUT_LECTURE;
+    taille = static_cast<std::uint64_t>(etat.st_size);
+    return 0;
+}
+
+int DISQUE_POSIX::Synchronise(POIGNEE poignee) {
+    if (fsync(poignee) == 0) return 0;
+    return Disque_plein(errno) ? 101 : DEFAUT_ECRITURE;
+}
+
+int DISQUE_POSIX::Ferme(POIGNEE poignee) {
+    if (close(poignee) == 0 || errno == EINTR) return 0;
+    return Disque_plein(errno) ? 101 : DEFAUT_ECRITURE;
+}
+
+int DISQUE_POSIX::Remplace(const std::string& de, const std::string& vers) {
+    const std::string source = Chemin(de), cible = Chemin(vers);
+    struct stat etat {};
+    if (stat(cible.c_str(), &etat) == 0) chmod(source.c_str(), etat.st_mode & 07777);
+    if (rename(source.c_str(), cible.c_str()) != 0) return Code_ouverture(errno);
+    // Le nouveau nom ne survit à une coupure que si le dossier est sur disque.
+    const int d = open(dossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (d < 0) return DEFAUT_ECRITURE;
+    const int resultat = fsync(d) == 0 ? 0 : DEFAUT_ECRITURE;
+    close(d);
+    return resultat;
+}
+
+int DISQUE_POSIX::Supprime(const std::string& nom) {
+    if (unlink(Chemin(nom).c_str()) == 0) return 0;
+    return Code_ouverture(errno);
+}
+
+}  // namespace pc

@@ -1,0 +1,43 @@
+// Ce qu'un pilote de disque fournit à la couche des fichiers DOS : des fichiers
+// du dossier courant, nommés en UTF-8, sans dossier. Chaque opération rend un
+// code du DOS (0 : réussi) ; une écriture tronquée (disque plein) n'est pas une
+// erreur ici : le pilote rend le compte écrit et la couche en fait le code.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace pc {
+
+enum class MODE_DOS { LECTURE, ECRITURE, LECTURE_ECRITURE };
+
+class DISQUE {
+public:
+    using POIGNEE = int;
+    virtual ~DISQUE() = default;
+
+    // Noms des entrées du dossier.
+    virtual int Liste(std::vector<std::string>& noms) = 0;
+    // Fichier existant ; un dossier ou un fichier en lecture seule ouvert pour
+    // écrire rend 5.
+    virtual int Ouvre(const std::string& nom, MODE_DOS mode, POIGNEE& poignee) = 0;
+    // Crée ou vide, pour écrire.
+    virtual int Cree(const std::string& nom, POIGNEE& poignee) = 0;
+    virtual int Lit(POIGNEE poignee, void* tampon, std::size_t taille, std::size_t& lus) = 0;
+    virtual int Ecrit(POIGNEE poignee, const void* tampon, std::size_t taille, std::size_t& ecrits) = 0;
+    virtual int Taille(POIGNEE poignee, std::uint64_t& taille) = 0;
+    // Jusqu'au disque, pas seulement dans les tampons du système.
+    virtual int Synchronise(POIGNEE poignee) = 0;
+    virtual int Ferme(POIGNEE poignee) = 0;
+    // Remplace vers par de d'un seul coup (droits de vers conservés), durablement.
+    virtual int Remplace(const std::string& de, const std::string& vers) = 0;
+    virtual int Supprime(const std::string& nom) = 0;
+};
+
+// Le disque en service : le pilote réel du dossier courant, sauf si un autre
+// a été installé (les essais y glissent des pannes). nullptr remet le réel.
+DISQUE& Disque();
+void Installe_disque(DISQUE* disque);
+
+}  // namespace pc

@@ -1,0 +1,244 @@
+#include "pc/fichiers_dos.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "pc/backends/disque/disque_posix.h"
+#include "pc/cp437.h"
+
+namespace pc {
+namespace {
+
+DISQUE* disque_installe = nullptr;
+
+struct OUVERT {
+    bool libre = true;
+    DISQUE::POIGNEE poignee = -1;
+    std::uint64_t position = 0;  // octets rendus à l'appelant
+    std::string nom;             // nom sur l'hôte
+    std::string provisoire;      // non vide : écrit à côté de nom
+    std::string lu_d_avance;     // lecture par lignes
+};
+
+constexpr std::size_t MAX_OUVERTS = 16;
+std::array<OUVERT, MAX_OUVERTS> ouverts;
+
+// Capitale DOS d'un octet 437 : ASCII, et les lettres accentuées dont la
+// capitale existe dans la page.
+std::uint8_t Capitale(std::uint8_t c) {
+    if (c >= 'a' && c <= 'z') return static_cast<std::uint8_t>(c - 'a' + 'A');
+    switch (c) {
+        case 0x81: return 0x9A;  // ü
+        case 0x82: return 0x90;  // é
+        case 0x84: return 0x8E;  // ä
+        case 0x86: return 0x8F;  // å
+        case 0x87: return 0x80;  // ç
+        case 0x91: return 0x92;  // æ
+        case 0x94: return 0x99;  // ö
+        case 0xA4: return 0xA5;  // ñ
+        default: return c;
+    }
+}
+
+std::string Forme_dos(std::string_view cp437) {
+    std::string s(cp437);
+    for (char& c : s) c = static_cast<char>(Capitale(static_cast<std::uint8_t>(c)));
+    return s;
+}
+
+// Le nom sur l'hôte d'un nom DOS : l'entrée existante de même nom à la casse
+// près (la graphie exacte d'abord), sinon le nom tapé en UTF-8.
+int Nom_hote(std::string_view nom_dos, std::string& hote, bool& existe) {
+    if (nom_dos.empty()) return DOS_FICHIER_INTROUVABLE;
+    if (nom_dos.find_first_of(std::string_view("/\\\0", 3)) != std::string_view::npos)
+        return DOS_CHEMIN_INTROUVABLE;
+    hote = Cp437_vers_utf8(nom_dos);
+    std::vector<std::string> entrees;
+    if (int code = Disque().Liste(entrees)) return code;
+    existe = std::find(entrees.begin(), entrees.end(), hote) != entrees.end();
+    if (existe) return DOS_OK;
+    std::sort(entrees.begin(), entrees.end());
+    const std::string cherche = Forme_dos(nom_dos);
+    for (const std::string& e : entrees) {
+        const std::string en_437 = Utf8_vers_cp437(e);
+        if (Cp437_vers_utf8(en_437) != e) continue;  // nom sans équivalent DOS
+        if (Forme_dos(en_437) == cherche) {
+            hote = e;
+            existe = true;
+            return DOS_OK;
+        }
+    }
+    return DOS_OK;
+}
+
+OUVERT* Trouve(FICHIER_DOS fichier) {
+    if (fichier < 0 || static_cast<std::size_t>(fichier) >= MAX_OUVERTS) return nullptr;
+    OUVERT& o = ouverts[static_cast<std::size_t>(fichier)];
+    return o.libre ? nullptr : &o;
+}
+
+int Enregistre(DISQUE::POIGNEE poignee, std::string nom, std::string provisoire, FICHIER_DOS& fichier) {
+    for (std::size_t i = 0; i < MAX_OUVERTS; ++i) {
+        if (!ouverts[i].libre) continue;
+        ouverts[i] = OUVERT{false, poignee, 0, std::move(nom), std::move(provisoire), {}};
+        fichier = static_cast<FICHIER_DOS>(i);
+        return DOS_OK;
+    }
+    Disque().Ferme(poignee);
+    return DOS_TROP_DE_FICHIERS;
+}
+
+void Libere(OUVERT& o) { o = OUVERT{}; }
+
+// Remplit tampon d'abord avec ce qu'une lecture par lignes a déjà pris.
+int Lit_brut(OUVERT& o, char* tampon, std::size_t taille, std::size_t& lus) {
+    lus = std::min(taille, o.lu_d_avance.size());
+    std::copy_n(o.lu_d_avance.begin(), lus, tampon);
+    o.lu_d_avance.erase(0, lus);
+    std::size_t encore = 0;
+    const int code = lus < taille ? Disque().Lit(o.poignee, tampon + lus, taille - lus, encore) : DOS_OK;
+    lus += encore;
+    o.position += lus;
+    return code;
+}
+
+}  // namespace
+
+DISQUE& Disque() {
+    static DISQUE_POSIX dossier_courant;
+    return disque_installe != nullptr ? *disque_installe : dossier_courant;
+}
+
+void Installe_disque(DISQUE* disque) { disque_installe = disque; }
+
+int Dos_ouvre(std::string_view nom, MODE_DOS mode, FICHIER_DOS& fichier) {
+    fichier = AUCUN_FICHIER;
+    std::string hote;
+    bool existe = false;
+    if (int code = Nom_hote(nom, hote, existe)) return code;
+    if (!existe) return DOS_FICHIER_INTROUVABLE;
+    DISQUE::POIGNEE p;
+    if (int code = Disque().Ouvre(hote, mode, p)) return code;
+    return Enregistre(p, hote, {}, fichier);
+}
+
+int Dos_cree(std::string_view nom, FICHIER_DOS& fichier) {
+    fichier = AUCUN_FICHIER;
+    std::string hote;
+    bool existe = false;
+    if (int code = Nom_hote(nom, hote, existe)) return code;
+    DISQUE::POIGNEE p;
+    if (int code = Disque().Cree(hote, p)) return code;
+    return Enregistre(p, hote, {}, fichier);
+}
+
+int Dos_cree_a_cote(std::string_view nom, FICHIER_DOS& fichier) {
+    fichier = AUCUN_FICHIER;
+    std::string hote;
+    bool existe = false;
+    if (int code = Nom_hote(nom, hote, existe)) return code;
+    DISQUE::POIGNEE p;
+    if (existe) {  // ce qu'on ne pourrait pas écrire, on ne le remplace pas non plus
+        if (int code = Disque().Ouvre(hote, MODE_DOS::LECTURE_ECRITURE, p)) return code;
+        Disque().Ferme(p);
+    }
+    // Caché, et hors de portée d'un nom DOS ordinaire ; un reste d'une coupure est vidé.
+    std::string provisoire = "." + hote + ".provisoire";
+    if (int code = Disque().Cree(provisoire, p)) return code;
+    return Enregistre(p, hote, std::move(provisoire), fichier);
+}
+
+int Dos_lit(FICHIER_DOS fichier, void* tampon, std::size_t taille, std::size_t& lus) {
+    lus = 0;
+    OUVERT* o = Trouve(fichier);
+    if (o == nullptr) return DOS_POIGNEE_INVALIDE;
+    return Lit_brut(*o, static_cast<char*>(tampon), taille, lus);
+}
+
+int Dos_lit_enregistrement(FICHIER_DOS fichier, void* tampon, std::size_t taille) {
+    std::size_t lus = 0;
+    if (int code = Dos_lit(fichier, tampon, taille, lus)) return code;
+    return lus == taille ? DOS_OK : DOS_LECTURE_COURTE;
+}
+
+int Dos_lit_ligne(FICHIER_DOS fichier, std::string& ligne, bool& fin) {
+    ligne.clear();
+    fin = false;
+    OUVERT* o = Trouve(fichier);
+    if (o == nullptr) return DOS_POIGNEE_INVALIDE;
+    bool quelque_chose = false;
+    for (;;) {
+        if (o->lu_d_avance.empty()) {
+            char bloc[512];
+            std::size_t lus = 0;
+            if (int code = Disque().Lit(o->poignee, bloc, sizeof bloc, lus)) return code;
+            if (lus == 0) break;
+            o->lu_d_avance.assign(bloc, lus);
+        }
+        const char c = o->lu_d_avance.front();
+        if (c == '\x1A') break;  // fin de texte ; laissée en place pour la suite
+        o->lu_d_avance.erase(0, 1);
+        ++o->position;
+        quelque_chose = true;
+        if (c == '\n') break;
+        ligne += c;
+    }
+    if (!ligne.empty() && ligne.back() == '\r') ligne.pop_back();
+    fin = !quelque_chose;
+    return DOS_OK;
+}
+
+int Dos_fin(FICHIER_DOS fichier, bool& fin) {
+    fin = true;
+    OUVERT* o = Trouve(fichier);
+    if (o == nullptr) return DOS_POIGNEE_INVALIDE;
+    std::uint64_t taille = 0;
+    if (int code = Disque().Taille(o->poignee, taille)) return code;
+    fin = o->position >= taille;
+    return DOS_OK;
+}
+
+int Dos_ecrit(FICHIER_DOS fichier, const void* tampon, std::size_t taille) {
+    std::size_t ecrits = 0;
+    if (int code = Dos_ecrit_bloc(fichier, tampon, taille, ecrits)) return code;
+    return ecrits == taille ? DOS_OK : DOS_ECRITURE_COURTE;
+}
+
+int Dos_ecrit_bloc(FICHIER_DOS fichier, const void* tampon, std::size_t taille, std::size_t& ecrits) {
+    ecrits = 0;
+    OUVERT* o = Trouve(fichier);
+    if (o == nullptr) return DOS_POIGNEE_INVALIDE;
+    const int code = Disque().Ecrit(o->poignee, tampon, taille, ecrits);
+    o->position += ecrits;
+    return code;
+}
+
+int Dos_ferme(FICHIER_DOS fichier) {
+    OUVERT* o = Trouve(fichier);
+    if (o == nullptr) return DOS_POIGNEE_INVALIDE;
+    if (o->provisoire.empty()) {
+        const int code = Disque().Ferme(o->poignee);
+        Libere(*o);
+        return code;
+    }
+    // Sur disque d'abord : remplacer l'ancien par un contenu encore en mémoire
+    // perdrait les deux à la première coupure.
+    int code = Disque().Synchronise(o->poignee);
+    const int fermeture = Disque().Ferme(o->poignee);
+    if (code == DOS_OK) code = fermeture;
+    if (code == DOS_OK) code = Disque().Remplace(o->provisoire, o->nom);
+    if (code != DOS_OK) Disque().Supprime(o->provisoire);
+    Libere(*o);
+    return code;
+}
+
+void Dos_abandonne(FICHIER_DOS fichier) {
+    OUVERT* o = Trouve(fichier);
+    if (o == nullptr) return;
+    Disque().Ferme(o->poignee);
+    if (!o->provisoire.empty()) Disque().Supprime(o->provisoire);
+    Libere(*o);
+}
+
+}  // namespace pc

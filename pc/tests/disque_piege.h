@@ -1,0 +1,49 @@
+// Disque des essais : le vrai, avec des pannes posées à la demande.
+#pragma once
+#include <algorithm>
+#include <cstdint>
+
+#include "pc/disque.h"
+#include "pc/fichiers_dos.h"
+
+namespace essais {
+
+class DISQUE_PIEGE : public pc::DISQUE {
+public:
+    explicit DISQUE_PIEGE(pc::DISQUE& reel) : reel(reel) { pc::Installe_disque(this); }
+    ~DISQUE_PIEGE() override { pc::Installe_disque(nullptr); }
+
+    // Au-delà de ce nombre d'octets écrits en tout, l'écriture s'arrête court :
+    // disque plein (compte écrit rendu, code 0) ou défaut d'écriture (code 29).
+    std::int64_t octets_avant_panne = -1;
+    bool defaut_plutot_que_plein = false;
+    int code_synchronise = 0;  // rendu par Synchronise
+
+    std::int64_t octets_ecrits = 0;
+
+    int Liste(std::vector<std::string>& noms) override { return reel.Liste(noms); }
+    int Ouvre(const std::string& nom, pc::MODE_DOS mode, POIGNEE& p) override { return reel.Ouvre(nom, mode, p); }
+    int Cree(const std::string& nom, POIGNEE& p) override { return reel.Cree(nom, p); }
+    int Lit(POIGNEE p, void* t, std::size_t n, std::size_t& lus) override { return reel.Lit(p, t, n, lus); }
+    int Ecrit(POIGNEE p, const void* t, std::size_t n, std::size_t& ecrits) override {
+        ecrits = 0;
+        std::size_t permis = n;
+        if (octets_avant_panne >= 0)
+            permis = static_cast<std::size_t>(std::max<std::int64_t>(0, std::min<std::int64_t>(
+                static_cast<std::int64_t>(n), octets_avant_panne - octets_ecrits)));
+        if (int code = reel.Ecrit(p, t, permis, ecrits)) return code;
+        octets_ecrits += static_cast<std::int64_t>(ecrits);
+        if (ecrits < n && defaut_plutot_que_plein) return pc::DOS_DEFAUT_ECRITURE;
+        return 0;
+    }
+    int Taille(POIGNEE p, std::uint64_t& t) override { return reel.Taille(p, t); }
+    int Synchronise(POIGNEE p) override { return code_synchronise ? code_synchronise : reel.Synchronise(p); }
+    int Ferme(POIGNEE p) override { return reel.Ferme(p); }
+    int Remplace(const std::string& de, const std::string& vers) override { return reel.Remplace(de, vers); }
+    int Supprime(const std::string& nom) override { return reel.Supprime(nom); }
+
+private:
+    pc::DISQUE& reel;
+};
+
+}  // namespace essais
