@@ -1,0 +1,173 @@
+// Édition d'un champ : tampon de travail, défilement dans la largeur, insertion ou refrappe.
+#include "ecran/champ.h"
+
+#include <algorithm>
+
+#include "pc/console.h"
+
+namespace ecran {
+namespace {
+
+// État d'une passe ; le curseur ne va jamais plus d'une colonne après la fin du texte.
+class PASSE {
+public:
+    PASSE(int colonne, int ligne, int largeur, int longueur)
+        : colonne(colonne), ligne(ligne), largeur(std::max(largeur, 1)),
+          longueur(std::clamp(longueur, 0, static_cast<int>(LONGUEUR_MAX))), col_curseur(colonne) {}
+
+    void Efface_champ() {
+        Va(colonne);
+        pc::Ecrit_console(TEXTE(largeur, ' '));
+        col_curseur = colonne;
+        decalage = 0;
+        tampon.clear();
+        Va(colonne);
+    }
+
+    // Un texte de départ trop long est coupé : le champ ne rend jamais plus que longueur.
+    void Prend(const TEXTE& texte) { tampon = texte.substr(0, longueur); }
+
+    void Va_debut() {
+        col_curseur = colonne;
+        decalage = 0;
+        Dessine();
+    }
+
+    void Va_fin() {
+        const int n = Longueur();
+        if (n > largeur) {
+            decalage = n - largeur;
+            col_curseur = colonne + largeur - 1;
+        } else {
+            decalage = 0;
+            col_curseur = colonne + std::max(n, 1) - 1;
+        }
+        Dessine();
+        Avance();
+    }
+
+    void Recule() {
+        if (col_curseur > colonne) {
+            Va(--col_curseur);
+        } else if (decalage > 0) {
+            --decalage;
+            Dessine();
+        }
+    }
+
+    void Avance() {
+        // Ni au-delà du caractère qui suit le texte, ni au-delà de la dernière place permise.
+        if (P() > Longueur() || P() >= longueur) return;
+        if (col_curseur < colonne + largeur - 1) {
+            Va(++col_curseur);
+            return;
+        }
+        ++decalage;
+        Dessine();
+    }
+
+    void Supprime() {
+        if (P() > Longueur()) return;
+        tampon.erase(P() - 1, 1);
+        Dessine();
+    }
+
+    void Retour_arriere() {
+        Recule();
+        Supprime();
+    }
+
+    void Bascule_insertion() {
+        insertion = !insertion;
+        if (insertion)
+            Forme_curseur(4, 7);
+        else
+            Forme_curseur(7, 7);
+    }
+
+    void Tape_caractere(TOUCHE k) {
+        const int p = P();
+        if (Longueur() >= longueur && (insertion || p > Longueur())) return;
+        if (!Caracteres_permis()[k]) return;
+        const char c = static_cast<char>(k);
+        if (p > Longueur())
+            tampon += c;
+        else if (insertion)
+            tampon.insert(tampon.begin() + (p - 1), c);
+        else
+            tampon[p - 1] = c;
+        Dessine();
+        Avance();
+    }
+
+    void Termine(TOUCHE k) {
+        touche = k;
+        fini = true;
+        Va_debut();
+    }
+
+    bool Fini() const { return fini; }
+    TOUCHE Touche() const { return touche; }
+    const TEXTE& Tampon() const { return tampon; }
+
+private:
+    int Longueur() const { return static_cast<int>(tampon.size()); }
+    int P() const { return col_curseur - colonne + 1 + decalage; }
+    void Va(int col) const { Place_curseur(static_cast<std::uint8_t>(col), static_cast<std::uint8_t>(ligne)); }
+
+    // La fenêtre visible du tampon, complétée de blancs jusqu'au bout du champ.
+    void Dessine() const {
+        TEXTE vu = decalage < Longueur() ? tampon.substr(decalage, largeur) : TEXTE();
+        vu.resize(largeur, ' ');
+        Va(colonne);
+        pc::Ecrit_console(vu);
+        Va(col_curseur);
+    }
+
+    const int colonne, ligne, largeur, longueur;
+    TEXTE tampon;
+    int decalage = 0;
+    int col_curseur;
+    bool insertion = false;
+    bool fini = false;
+    TOUCHE touche = 0;
+};
+
+void Traite(PASSE& passe, TOUCHE k) {
+    switch (k) {
+        case T_DEBUT: passe.Va_debut(); break;
+        case T_FIN: passe.Va_fin(); break;
+        case T_GAUCHE: passe.Recule(); break;
+        case T_DROITE: passe.Avance(); break;
+        case T_SUPPR: passe.Supprime(); break;
+        case T_INSER: passe.Bascule_insertion(); break;
+        case T_ENTREE: case T_ECHAP: case T_HAUT: case T_BAS: passe.Termine(k); break;
+        case T_RETOUR_ARRIERE: passe.Retour_arriere(); break;
+        default: passe.Tape_caractere(k); break;
+    }
+}
+
+}  // namespace
+
+std::bitset<256>& Caracteres_permis() {
+    static std::bitset<256> permis;
+    return permis;
+}
+
+void Edite_champ(TEXTE& texte, std::uint8_t couleur_texte, std::uint8_t couleur_fond, int colonne, int ligne,
+                 int largeur, int longueur, TOUCHE& touche) {
+    // Refrappe au départ de chaque passe : curseur mince.
+    Forme_curseur(7, 7);
+    Couleurs(couleur_texte, couleur_fond);
+    PASSE passe(colonne, ligne, largeur, longueur);
+    passe.Efface_champ();
+    passe.Prend(texte);
+    passe.Va_debut();
+    // Lit_touche bloque : rien ne tourne pendant l'attente.
+    while (!passe.Fini()) Traite(passe, Lit_touche());
+    texte = passe.Tampon();
+    touche = passe.Touche();
+    Forme_curseur(0, 7);
+}
+
+}  // namespace ecran

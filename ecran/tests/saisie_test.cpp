@@ -1,0 +1,249 @@
+#include <gtest/gtest.h>
+
+#include <variant>
+#include <vector>
+
+#include "ecran/ecran.h"
+#include "pc/backends/simule/simule.h"
+#include "pc/console.h"
+#include "pc/cp437.h"
+#include "pc/ecran_texte.h"
+#include "pc/touches_bios.h"
+
+namespace {
+
+namespace b = pc::bios;
+using ecran::TEXTE;
+using pc::simule::SIMULE;
+
+// Une étape du script : des caractères tapés (UTF-8) ou un mot BIOS.
+using ETAPE = std::variant<const char*, std::uint16_t>;
+
+constexpr int COLONNE = 10, LIGNE = 5;
+constexpr int PAS_DE_TOUCHE = 99;
+
+struct CHAMP {
+    TEXTE depart;
+    int largeur = 8, longueur = 8;
+    char genre = 'C';
+    int decimales = 0;
+};
+
+struct ISSUE {
+    int statut;  // -1 : le script s'est épuisé pendant l'édition
+    TEXTE texte;
+    int touche;
+};
+
+ISSUE Saisit(SIMULE& s, const CHAMP& champ, const std::vector<ETAPE>& script) {
+    for (const ETAPE& e : script) {
+        if (auto texte = std::get_if<const char*>(&e))
+            s.Tape(*texte);
+        else
+            s.Touche(std::get<std::uint16_t>(e));
+    }
+    TEXTE texte = champ.depart;
+    ecran::TOUCHE touche = PAS_DE_TOUCHE;
+    int statut = pc::simule::Execute(s, [&] {
+        ecran::Saisie(texte, 1, 7, COLONNE, LIGNE, champ.largeur, champ.longueur, champ.genre, champ.decimales, touche);
+    });
+    return {statut, texte, touche};
+}
+
+// Les cases de la ligne du champ, de sa première colonne sur n colonnes (UTF-8).
+std::string Vu(const SIMULE& s, int n) {
+    std::string cases;
+    for (int c = COLONNE; c < COLONNE + n; ++c) cases += static_cast<char>(s.Caractere(c, LIGNE));
+    return pc::Cp437_vers_utf8(cases);
+}
+
+// Colonne du curseur dans le champ, 1 pour la première.
+int Colonne_curseur() { return pc::Colonne_console() - COLONNE + 1; }
+
+std::pair<int, int> Forme() { return {pc::Ecran().debut_curseur, pc::Ecran().fin_curseur}; }
+
+constexpr std::pair<int, int> REFRAPPE{7, 7}, INSERTION{4, 7}, PLEIN{0, 7};
+
+// L'édition arrêtée en cours de route (script épuisé) : l'écran et le curseur après les touches.
+struct CAS_EDITION {
+    const char* nom;
+    CHAMP champ;
+    std::vector<ETAPE> script;
+    const char* vu;
+    int curseur;
+    std::pair<int, int> forme = REFRAPPE;
+};
+
+TEST(Saisie, EtapesDEdition) {
+    const CAS_EDITION cas[] = {
+        {"départ", {"abc"}, {}, "abc     ", 1},
+        {"refrappe", {"abc"}, {"x"}, "xbc     ", 2},
+        {"insertion au début", {"bc"}, {b::INSER, "a"}, "abc     ", 2, INSERTION},
+        {"insertion au milieu", {"ac"}, {b::DROITE, b::INSER, "b"}, "abc     ", 3, INSERTION},
+        {"Inser deux fois", {"ac"}, {b::INSER, b::INSER, "b"}, "bc      ", 2},
+        {"Fin", {"abc"}, {b::FIN}, "abc     ", 4},
+        {"Fin puis Début", {"abc"}, {b::FIN, b::DEBUT}, "abc     ", 1},
+        {"Fin sur un champ plein", {"abcdefgh"}, {b::FIN}, "abcdefgh", 8},
+        {"refrappe du 8e caractère", {"abcdefgh"}, {b::FIN, "x"}, "abcdefgx", 8},
+        {"insertion dans un champ plein", {"abcdefgh"}, {b::FIN, b::INSER, "x"}, "abcdefgh", 8, INSERTION},
+        {"ajout au bout", {"abcdefg"}, {b::FIN, "h"}, "abcdefgh", 8},
+        {"Droite jusqu'au bout du champ", {"abcdefgh"}, {b::DROITE, b::DROITE, b::DROITE, b::DROITE, b::DROITE,
+                                                         b::DROITE, b::DROITE, b::DROITE, b::DROITE}, "abcdefgh", 8},
+        // Pas plus d'une colonne après la fin du texte : le caractère va où on le voit.
+        {"Droite s'arrête après le texte", {"ab"}, {b::DROITE, b::DROITE, b::DROITE, b::DROITE}, "ab      ", 3},
+        {"frappe après Droite", {"ab"}, {b::DROITE, b::DROITE, b::DROITE, "x"}, "abx     ", 4},
+        {"Gauche au début", {"abc"}, {b::GAUCHE}, "abc     ", 1},
+        {"Suppr au milieu", {"abcd"}, {b::DROITE, b::SUPPR}, "acd     ", 2},
+        {"Suppr du dernier", {"abcd"}, {b::FIN, b::GAUCHE, b::SUPPR}, "abc     ", 4},
+        {"Suppr après le texte", {"ab"}, {b::FIN, b::SUPPR}, "ab      ", 3},
+        {"Retour arrière sur le premier", {"abc"}, {b::RETOUR_ARRIERE}, "bc      ", 1},
+        {"Retour arrière en fin", {"abc"}, {b::FIN, b::RETOUR_ARRIERE}, "ab      ", 3},
+        {"Retour arrière au milieu", {"abc"}, {b::DROITE, b::DROITE, b::RETOUR_ARRIERE}, "ac      ", 2},
+        {"Tab ignoré", {""}, {b::TAB, "a"}, "a       ", 2},
+        {"F1 et PgPréc entrent leur caractère", {""}, {b::Fonction(1), b::PAGE_HAUT}, "┤╞      ", 3},
+        {"lettres ignorées en nombre", {"", 8, 8, 'N', 2}, {"a1 ", b::Fonction(1), ".5-/"}, "1.5     ", 4},
+        {"lettres ignorées en date", {"", 8, 8, 'D'}, {"1x/ -.", b::Fonction(2), "2"}, "1/-.2   ", 6},
+        // Défilement : 5 colonnes pour 10 caractères.
+        {"Fin qui défile", {"abcdefgh", 5, 10}, {b::FIN}, "efgh ", 5},
+        {"Fin puis Début qui défile", {"abcdefgh", 5, 10}, {b::FIN, b::DEBUT}, "abcde", 1},
+        {"Gauche qui défile", {"abcdefgh", 5, 10},
+         {b::FIN, b::GAUCHE, b::GAUCHE, b::GAUCHE, b::GAUCHE, b::GAUCHE}, "defgh", 1},
+        {"frappe en dernière colonne", {"abcde", 5, 10}, {b::FIN, "f"}, "cdef ", 5},
+        {"insertion qui repousse hors du champ", {"abcdefgh", 5, 10}, {b::DROITE, b::DROITE, b::INSER, "x"},
+         "abxcd", 4, INSERTION},
+        {"Suppr qui ramène la suite", {"abcdefgh", 5, 10}, {b::SUPPR}, "bcdef", 1},
+        {"Fin d'un champ plein qui défile", {"abcdefghij", 5, 10}, {b::FIN}, "fghij", 5},
+        // Un texte de départ plus long que la longueur est coupé à la longueur.
+        {"départ trop long", {"abcdefghij"}, {b::FIN}, "abcdefgh", 8},
+    };
+    for (const CAS_EDITION& c : cas) {
+        SIMULE s;
+        ISSUE issue = Saisit(s, c.champ, c.script);
+        EXPECT_EQ(issue.statut, -1) << c.nom;
+        EXPECT_EQ(Vu(s, c.champ.largeur), c.vu) << c.nom;
+        EXPECT_EQ(s.Caractere(COLONNE + c.champ.largeur, LIGNE), ' ') << c.nom << " : hors du champ";
+        EXPECT_EQ(Colonne_curseur(), c.curseur) << c.nom;
+        EXPECT_EQ(pc::Ligne_console(), LIGNE) << c.nom;
+        EXPECT_EQ(Forme(), c.forme) << c.nom;
+        EXPECT_EQ(s.Attribut(COLONNE, LIGNE), 0x71) << c.nom;  // bleu sur gris clair
+    }
+}
+
+// La touche qui finit : rendue telle quelle, le texte édité gardé, même avec Échap.
+TEST(Saisie, ToucheDeFin) {
+    struct CAS { std::uint16_t mot; int touche; };
+    for (CAS c : {CAS{b::ECHAP, 27}, {b::ENTREE, 13}, {b::HAUT, 194}, {b::BAS, 195}}) {
+        SIMULE s;
+        ISSUE issue = Saisit(s, {"abc"}, {b::FIN, "d", b::DEBUT, "x", c.mot});
+        EXPECT_EQ(issue.statut, 0);
+        EXPECT_EQ(issue.texte, "xbcd");
+        EXPECT_EQ(issue.touche, c.touche);
+        EXPECT_EQ(Vu(s, 9), "xbcd     ");
+        EXPECT_EQ(Forme(), PLEIN);
+        EXPECT_TRUE(s.Script_vide());
+    }
+}
+
+// L'affichage final montre tout le texte, au-delà de la largeur du champ.
+TEST(Saisie, AffichageFinalEntier) {
+    SIMULE s;
+    ISSUE issue = Saisit(s, {"abcdefgh", 5, 10}, {b::FIN, "ij", b::ENTREE});
+    EXPECT_EQ(issue.texte, "abcdefghij");
+    EXPECT_EQ(Vu(s, 11), "abcdefghij ");
+    EXPECT_EQ(s.Attribut(COLONNE + 9, LIGNE), 0x71);
+}
+
+TEST(Saisie, NombreMisEnForme) {
+    struct CAS { const char* depart; const char* tape; int decimales; const char* attendu; };
+    const CAS cas[] = {
+        {"", "12.5", 2, "12.50"}, {"", "0012", 2, "12.00"}, {"", "", 2, "0.00"}, {"", "1.2.3", 2, "0.00"},
+        {"", "7", 0, "7"}, {"", "7.5", 0, "8"}, {"", "12.345", 2, "12.35"}, {"", "9.995", 2, "10.00"},
+        {"", ".5", 2, "0.50"}, {"", "5.", 2, "5.00"}, {"", ".", 2, "0.00"}, {"", "0.001", 2, "0.00"},
+        {"", "12345678.", 1, "12345678.0"}, {"", "12345678901", 2, "12345678901.00"},
+        // Le texte de départ d'un montant : cadré à droite, signé.
+        {"    12.50", "", 2, "12.50"}, {"   -12.50", "", 2, "-12.50"}, {"    -0.00", "", 2, "0.00"},
+    };
+    for (const CAS& c : cas) {
+        SIMULE s;
+        ISSUE issue = Saisit(s, {c.depart, 9, 15, 'N', c.decimales}, {c.tape, b::ENTREE});
+        EXPECT_EQ(issue.texte, c.attendu) << "tapé : " << c.tape;
+    }
+}
+
+TEST(Saisie, NombreQuiDebordeDuChamp) {
+    SIMULE s;
+    ISSUE issue = Saisit(s, {"", 9, 9, 'N', 2}, {"123456789", b::ENTREE});
+    EXPECT_EQ(issue.texte, "123456789.00");
+    EXPECT_EQ(Vu(s, 13), "123456789.00 ");
+}
+
+// Aujourd'hui : le 14 juillet 1998 ; une date invalide relance une passe sur le texte complété.
+class Date : public ::testing::Test {
+protected:
+    void SetUp() override { s.Fixe_instant({1998, 7, 14, 2, 0}); }
+    void TearDown() override { ecran::Choisit_forme_date(ecran::FORME_DATE::ANNEE_2_CHIFFRES); }
+    SIMULE s;
+};
+
+TEST_F(Date, ChampVideNePeutPasSortirVide) {
+    ISSUE issue = Saisit(s, {"", 8, 8, 'D'}, {b::ENTREE, b::ECHAP, b::HAUT});
+    EXPECT_EQ(issue.statut, -1);
+    EXPECT_EQ(Vu(s, 8), "        ");
+    EXPECT_EQ(Forme(), REFRAPPE);
+    EXPECT_EQ(Colonne_curseur(), 1);
+}
+
+TEST_F(Date, DateInvalideRepriseCompletee) {
+    ISSUE issue = Saisit(s, {"", 8, 8, 'D'}, {"32", b::ECHAP});
+    EXPECT_EQ(issue.statut, -1);
+    EXPECT_EQ(Vu(s, 8), "32/07/98");
+    EXPECT_EQ(Colonne_curseur(), 1);
+}
+
+TEST_F(Date, BoucleJusquALaDateValide) {
+    ISSUE issue = Saisit(s, {"", 8, 8, 'D'}, {b::ENTREE, "32", b::ECHAP, "1", b::BAS});
+    EXPECT_EQ(issue.statut, 0);
+    EXPECT_EQ(issue.texte, "12/07/98");
+    EXPECT_EQ(issue.touche, 195);
+    EXPECT_EQ(Vu(s, 8), "12/07/98");
+    EXPECT_EQ(Forme(), PLEIN);
+}
+
+TEST_F(Date, TexteInutilisableVide) {
+    ISSUE issue = Saisit(s, {"", 8, 8, 'D'}, {"151", b::ENTREE});
+    EXPECT_EQ(issue.statut, -1);
+    EXPECT_EQ(Vu(s, 8), "        ");
+}
+
+TEST_F(Date, AnneeAQuatreChiffres) {
+    ecran::Choisit_forme_date(ecran::FORME_DATE::ANNEE_4_CHIFFRES);
+    ISSUE issue = Saisit(s, {"", 10, 10, 'D'}, {"1/1/2000", b::ENTREE});
+    EXPECT_EQ(issue.texte, "01/01/2000");
+    issue = Saisit(s, {"", 10, 10, 'D'}, {"5", b::ENTREE});
+    EXPECT_EQ(issue.texte, "05/07/1998");
+    EXPECT_EQ(Vu(s, 11), "05/07/1998 ");
+}
+
+// Un genre inconnu (minuscule comprise) n'édite pas : seul l'affichage final a lieu.
+TEST(Saisie, GenreInconnuMontreSeulement) {
+    SIMULE s;
+    ecran::Couleurs(14, 1);
+    ISSUE issue = Saisit(s, {"abc", 8, 8, 'c'}, {"x", b::ENTREE});
+    EXPECT_EQ(issue.statut, 0);
+    EXPECT_EQ(issue.texte, "abc");
+    EXPECT_EQ(issue.touche, PAS_DE_TOUCHE);
+    EXPECT_EQ(Vu(s, 9), "abc      ");
+    EXPECT_EQ(s.Attribut(COLONNE, LIGNE), 0x1E);
+    EXPECT_FALSE(s.Script_vide());
+}
+
+// Une seule attente bloquante par touche : l'éditeur ne scrute pas le clavier.
+TEST(Saisie, AttendLesTouchesSansScruter) {
+    SIMULE s;
+    ISSUE issue = Saisit(s, {"", 8, 8, 'C'}, {"abc", b::GAUCHE, b::SUPPR, b::ENTREE});
+    EXPECT_EQ(issue.texte, "ab");
+    EXPECT_EQ(s.presentations, 6);
+    EXPECT_EQ(s.temps_us, 0);
+}
+
+}  // namespace

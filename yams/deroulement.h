@@ -1,0 +1,13 @@
+// Le jeu entier : parties successives jusqu'à ce qu'on ne veuille plus rejouer.
+#pragma once
+#include "yams/partie.h"
+
+namespace yams {
+
+// Une partie, de l'écran d'aide au nom du gagnant.
+void Joue_partie(PARTIE& partie);
+
+// Rend la main quand les joueurs ne veulent plus rejouer.
+void Joue_yams();
+
+}  // namespace yams
