@@ -1,16 +1,12 @@
 // Les champs d'une opération vus comme des textes : ce que montre une ligne du
 // registre et ce que range l'éditeur.
 #pragma once
+#include "comptes/donnees.h"
 #include "ecran/ecran.h"
 
 namespace comptes {
 
 enum class CHAMP { DATE, MONTANT, TYPE, NUMERO, CATEGORIE, TIERS, NOTES, MARQUE };
-
-// L'emplacement i (1 à 600) du registre, et le nombre d'emplacements pris.
-OPERATION& Operation(int i);
-int Nombre();
-void Fixe_nombre(int nombre);
 
 // Le texte du champ : le texte rangé, le montant en texte de neuf, la marque seule.
 ecran::TEXTE Texte_champ(const OPERATION& op, CHAMP champ);

@@ -3,6 +3,7 @@
 #include "comptes/champs.h"
 #include "comptes/registre_ecran.h"
 #include "comptes/soldes.h"
+#include "pc/console.h"
 
 namespace comptes {
 namespace {
@@ -26,9 +27,16 @@ void Choix_usager() {
     do {
         TEXTE nom = liste.usager;
         ecran::Saisie(nom, 1, 7, 31, 25, 8, 8, 'C', 0, touche);
-        if (touche == ecran::T_ENTREE) liste.usager = nom;
+        if (touche != ecran::T_ENTREE) continue;
+        // Un nom qui désignerait un autre dossier est refusé là, d'une sonnerie.
+        if (Usager_acceptable(nom)) {
+            liste.usager = nom;
+        } else {
+            pc::Sonnerie();
+            touche = 0;
+        }
     } while (!Fin_de_saisie(touche));
-    if (ecran::Fichier_existe(liste.usager + ".bib")) {
+    if (ecran::Fichier_existe(Nom_fichier_noms())) {
         Lit_noms();
         Charge_compte(1);
         Montre_compte();

@@ -58,12 +58,14 @@ const COMMANDE* Commande(TOUCHE t) {
 }
 
 void Demarre() {
+    Reinitialise_donnees();
+    vue = VUE{};
+    soldes = SOLDES{};
     ecran::Choisit_forme_date(ecran::FORME_DATE::ANNEE_2_CHIFFRES);
     pc::Mode_texte_couleur(true);
     Dessine_ecran();
     Ecrit_etiquettes();
     Ecrit_date_du_jour();
-    liste.usager.clear();
     Choix_usager();
     ecran::Curseur(false);
 }

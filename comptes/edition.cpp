@@ -1,5 +1,7 @@
 #include "comptes/edition.h"
 
+#include <algorithm>
+
 #include "comptes/champs.h"
 #include "comptes/registre_ecran.h"
 #include "comptes/soldes.h"
@@ -11,8 +13,6 @@ namespace {
 
 using ecran::TEXTE;
 using ecran::TOUCHE;
-
-constexpr int CAPACITE_REGISTRE = 600;
 
 // Après la saisie, comment le champ quitté est réécrit.
 enum class REECRIT { A_DROITE, MONTANT, SEUL, RIEN };
@@ -44,7 +44,7 @@ TOUCHE Saisit_champ(const ETAPE& e, OPERATION& copie) {
             Range_champ(copie, e.champ, texte);
         else if (touche == ecran::T_HAUT && indice > 1)
             --indice;
-        else if (touche == ecran::T_BAS && indice < Nombre())
+        else if (touche == ecran::T_BAS && indice < registre.nombre)
             ++indice;
     } while (touche != ecran::T_ENTREE && touche != ecran::T_ECHAP);
     return touche;
@@ -79,12 +79,12 @@ bool Modifie_operation() {
 
 bool Insere_operation() {
     // L'emplacement 600 n'a pas de place au-dessus où monter.
-    if (Nombre() >= CAPACITE_REGISTRE) {
+    if (registre.nombre >= MAX_OPERATIONS) {
         pc::Sonnerie();
         return false;
     }
-    for (int i = Nombre(); i >= std::max<int>(vue.courante, 1); --i) Operation(i + 1) = Operation(i);
-    Fixe_nombre(Nombre() + 1);
+    for (int i = registre.nombre; i >= std::max<int>(vue.courante, 1); --i) Operation(i + 1) = Operation(i);
+    registre.nombre = static_cast<std::int16_t>(registre.nombre + 1);
     if (vue.courante < 1) {
         // Registre vide : la première opération s'ouvre en haut de la table.
         vue.courante = 1;
@@ -104,18 +104,18 @@ void Supprime_operation() {
     if (vue.courante < 1) return;
     Ferme_ligne(vue.ligne_courante);
     const int j = vue.courante - vue.ligne_courante + DERNIERE_LIGNE + 1;
-    if (j > Nombre())
+    if (j > registre.nombre)
         Ecrit_ligne_vide(DERNIERE_LIGNE);
     else
         Affiche_ligne(j, DERNIERE_LIGNE, false);
-    for (int i = vue.courante + 1; i <= Nombre(); ++i) Operation(i - 1) = Operation(i);
-    Vide_operation(Nombre());
-    if (vue.courante == Nombre()) {
+    for (int i = vue.courante + 1; i <= registre.nombre; ++i) Operation(i - 1) = Operation(i);
+    Vide_operation(registre.nombre);
+    if (vue.courante == registre.nombre) {
         Ecrit_ligne_vide(vue.ligne_courante);
         --vue.courante;
         if (vue.ligne_courante > PREMIERE_LIGNE) --vue.ligne_courante;
     }
-    Fixe_nombre(Nombre() - 1);
+    registre.nombre = static_cast<std::int16_t>(registre.nombre - 1);
     Calcule_soldes();
 }
 

@@ -110,7 +110,7 @@ void Ecrit_indicateur() {
         TEXTE t = std::to_string(n);
         return t.size() < 3 ? TEXTE(3 - t.size(), ' ') + t : t;
     };
-    ecran::Ecrit_xy(70, 25, trois(vue.courante) + " / " + trois(Nombre()), A_BLANC);
+    ecran::Ecrit_xy(70, 25, trois(vue.courante) + " / " + trois(registre.nombre), A_BLANC);
 }
 
 TEXTE Complete(TEXTE s, char c, std::uint8_t w) {
@@ -138,7 +138,7 @@ void Affiche_ligne(int i, int r, bool actif) {
 
 void Premiere_page() {
     for (int k = 1; k <= 15; ++k) {
-        if (k > Nombre()) {
+        if (k > registre.nombre) {
             Ecrit_ligne_vide(k + 6);
             Vide_operation(k);
         } else {
@@ -150,7 +150,7 @@ void Premiere_page() {
 }
 
 void Derniere_page() {
-    const int nombre = Nombre();
+    const int nombre = registre.nombre;
     if (nombre <= 14) {
         Premiere_page();
         vue.ligne_courante = static_cast<std::uint8_t>(nombre + 6);
@@ -173,7 +173,7 @@ void Monte() {
 }
 
 void Descend() {
-    if (vue.courante >= Nombre()) return;
+    if (vue.courante >= registre.nombre) return;
     Affiche_ligne(vue.courante, vue.ligne_courante, false);
     ++vue.courante;
     if (vue.ligne_courante == DERNIERE_LIGNE)

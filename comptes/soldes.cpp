@@ -14,7 +14,7 @@ void Calcule_soldes() {
     soldes = {};
     // Le fanion marque la suite ininterrompue d'opérations cochées depuis le début.
     bool trou = false;
-    for (int i = 1; i <= Nombre(); ++i) {
+    for (int i = 1; i <= registre.nombre; ++i) {
         OPERATION& op = Operation(i);
         const double montant = Montant(op);
         const char marque = Marque(op);
@@ -43,11 +43,11 @@ void Coche() {
 }
 
 void Rapproche() {
-    for (int i = 1; i <= Nombre(); ++i)
+    for (int i = 1; i <= registre.nombre; ++i)
         if (Marque(Operation(i)) == 'X') Fixe_marque(Operation(i), '@');
     for (int r = PREMIERE_LIGNE; r <= DERNIERE_LIGNE; ++r) {
         const int j = vue.courante + r - vue.ligne_courante;
-        if (j >= 1 && j <= Nombre()) Affiche_ligne(j, r, false);
+        if (j >= 1 && j <= registre.nombre) Affiche_ligne(j, r, false);
     }
     Calcule_soldes();
 }
