@@ -71,7 +71,7 @@ TEST(NouvelUsager, UnNomAvecBarreEstRefuseDUneSonnerie) {
     SESSION s;
     s.Entre("a/b");
     EXPECT_EQ(s.Lance(), -1);
-    EXPECT_EQ(s.simule.sonneries, 1);
+    EXPECT_EQ(s.simule->sonneries, 1);
     EXPECT_EQ(s.Colonne_curseur(), 31);  // toujours le champ de l'usager
 }
 
@@ -134,7 +134,7 @@ TEST_F(USAGER_ABC, UnCompteListeMaisJamaisSauveArreteSurLeCode2) {
     s.Touche(bios::BAS);
     s.Touche(bios::ENTREE);
     EXPECT_EQ(s.Lance(), 2);
-    EXPECT_NE(s.simule.rapport_de_fin.find("abc.$2"), std::string::npos) << s.simule.rapport_de_fin;
+    EXPECT_NE(s.simule->rapport_de_fin.find("abc.$2"), std::string::npos) << s.simule->rapport_de_fin;
 }
 
 TEST_F(USAGER_ABC, LeChoixDuCompteAjouteUnCompteEnPositionLibre) {
@@ -158,7 +158,7 @@ TEST_F(USAGER_ABC, LesToucheSansActionNeChangentRien) {
     EXPECT_EQ(s.Cases(70, 25, 9), "  2 /   3");
     EXPECT_EQ(s.Attribut(1, 8), 14);
     EXPECT_EQ(s.Ligne(8), "┼02/01/98┼    20.00┼  ┼       ┼Un        ┼                    ┼             ┼  ┼");
-    EXPECT_EQ(s.simule.sonneries, 0);
+    EXPECT_EQ(s.simule->sonneries, 0);
 }
 
 // Terminal fermé ou SIGTERM : un compte ouvert est sauvé comme par F10.
@@ -167,7 +167,7 @@ TEST_F(USAGER_ABC, UneFinDemandeeSauveLeCompteOuvert) {
     s.Touche(F(8));
     s.Touche(bios::ENTREE);
     s.Tape("77");
-    s.simule.Demande_fin();  // au milieu d'une modification, qui n'est pas gardée
+    s.Demande_fin();  // au milieu d'une modification, qui n'est pas gardée
     EXPECT_EQ(s.Lance(), 0);
     EXPECT_EQ(s.Fichier("abc.$1s"), Fichier_initial());
     comptes::OPERATION coche = ops[2];
@@ -179,7 +179,7 @@ TEST_F(USAGER_ABC, UneFinDemandeeSauveLeCompteOuvert) {
 TEST(FinDemandee, SansCompteOuvertRienNEstEcrit) {
     SESSION s;
     s.Tape("ab");
-    s.simule.Demande_fin();
+    s.Demande_fin();
     EXPECT_EQ(s.Lance(), pc::simule::SIMULE::STATUT_FIN_IMPOSEE);
     EXPECT_TRUE(std::filesystem::is_empty(s.dossier.chemin));
 }
