@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "pc/graphique.h"
+
 namespace pc {
 namespace {
 
@@ -22,7 +24,8 @@ void Installe_backend(BACKEND* backend) { backend_installe = backend; }
 
 void Rafraichit_et_attend(std::int64_t delai_us) {
     BACKEND& b = Backend();
-    b.Presente_texte(Ecran());
+    if (Ecran().mode_graphique) b.Presente_graphique(Pixels_graphiques());
+    else b.Presente_texte(Ecran());
     b.Attend_entree(delai_us);
 }
 

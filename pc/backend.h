@@ -49,7 +49,7 @@ public:
 BACKEND& Backend();
 void Installe_backend(BACKEND* backend);
 
-// Montre l'écran texte s'il a pu changer, puis attend une entrée.
+// Montre l'écran (texte, ou graphique en mode graphique) puis attend une entrée.
 void Rafraichit_et_attend(std::int64_t delai_us);
 
 }  // namespace pc

@@ -21,4 +21,6 @@ void Cadence_rattrape() {
         Rafraichit_et_attend(reste);
 }
 
+void Reinitialise_cadence() { modele_us = -1; }
+
 }  // namespace pc

@@ -11,4 +11,7 @@ void Cadence_charge(std::int64_t microsecondes);
 // Dort tant que le temps réel est en retard sur le temps modélisé.
 void Cadence_rattrape();
 
+// Oublie l'avance du modèle (machine remise à neuf).
+void Reinitialise_cadence();
+
 }  // namespace pc

@@ -21,7 +21,9 @@ constexpr int DETECT = 0;
 constexpr int VGA = 9;
 constexpr int VGAHI = 2;
 
-enum graphics_errors { grOk = 0, grNoInitGraph = -1, grNotDetected = -2, grFileNotFound = -3 };
+enum graphics_errors {
+    grOk = 0, grNoInitGraph = -1, grNotDetected = -2, grFileNotFound = -3, grInvalidMode = -10, grError = -11
+};
 
 constexpr int LARGEUR_GRAPHIQUE = 640;
 constexpr int HAUTEUR_GRAPHIQUE = 480;
@@ -44,5 +46,8 @@ void fillellipse(int x, int y, int rayon_x, int rayon_y);
 
 // Les pixels (un indice de couleur par octet, ligne après ligne), pour les pilotes et les essais.
 const std::uint8_t* Pixels_graphiques();
+
+// Remet la bibliothèque comme à l'allumage (graphique fermé, sans erreur en attente).
+void Reinitialise_graphique();
 
 }  // namespace pc

@@ -113,6 +113,9 @@ TEST(Saisie, EtapesDEdition) {
          "abxcd", 4, INSERTION},
         {"Suppr qui ramène la suite", {"abcdefgh", 5, 10}, {b::SUPPR}, "bcdef", 1},
         {"Fin d'un champ plein qui défile", {"abcdefghij", 5, 10}, {b::FIN}, "fghij", 5},
+        // Le texte raccourci revient en entier quand Fin remet le défilement à zéro.
+        {"Fin après effacement d'un texte défilé", {"abcdefgh", 5, 10},
+         {b::FIN, b::RETOUR_ARRIERE, b::RETOUR_ARRIERE, b::RETOUR_ARRIERE, b::RETOUR_ARRIERE, b::FIN}, "abcd ", 5},
         // Un texte de départ plus long que la longueur est coupé à la longueur.
         {"départ trop long", {"abcdefghij"}, {b::FIN}, "abcdefgh", 8},
     };

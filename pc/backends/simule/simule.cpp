@@ -1,10 +1,13 @@
 #include "pc/backends/simule/simule.h"
 
+#include "pc/backends/simule/png.h"
 #include "pc/bios.h"
+#include "pc/cadence.h"
 #include "pc/console.h"
 #include "pc/cp437.h"
 #include "pc/ecran_texte.h"
 #include "pc/fin_demandee.h"
+#include "pc/graphique.h"
 #include "pc/programme.h"
 #include "pc/touches_bios.h"
 
@@ -37,6 +40,8 @@ SIMULE::SIMULE() {
     Vide_tampon_clavier();
     Etat_clavier_bios() = 0;
     Installe_gestionnaire_fin(nullptr);
+    Reinitialise_graphique();
+    Reinitialise_cadence();
     Installe_backend(this);
 }
 
@@ -82,6 +87,22 @@ void SIMULE::Attend_entree(std::int64_t delai_us) {
         script.pop_front();
         Clavier_depose(e.mot);
     }
+}
+
+std::uint8_t IMAGE::Pixel(int x, int y) const { return pixels.at(y * LARGEUR_GRAPHIQUE + x); }
+
+bool IMAGE::Ecrit_png(const std::string& chemin) const {
+    return simule::Ecrit_png(chemin, pixels.data(), LARGEUR_GRAPHIQUE, HAUTEUR_GRAPHIQUE);
+}
+
+IMAGE SIMULE::Image_graphique() const {
+    const std::uint8_t* p = Pixels_graphiques();
+    return {std::vector<std::uint8_t>(p, p + LARGEUR_GRAPHIQUE * HAUTEUR_GRAPHIQUE)};
+}
+
+void SIMULE::Ferme_graphique() {
+    graphique_ouvert = false;
+    images_fermees.push_back(Image_graphique());
 }
 
 INSTANT SIMULE::Maintenant() {

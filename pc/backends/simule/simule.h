@@ -18,6 +18,13 @@ struct FIN_PROGRAMME {
 };
 struct SCRIPT_EPUISE {};
 
+// Une image du mode graphique : 640x480, un indice de couleur par octet.
+struct IMAGE {
+    std::vector<std::uint8_t> pixels;
+    std::uint8_t Pixel(int x, int y) const;
+    bool Ecrit_png(const std::string& chemin) const;
+};
+
 class SIMULE : public BACKEND {
 public:
     // S'installe comme pilote et remet la machine à neuf ; se retire à la destruction.
@@ -57,6 +64,10 @@ public:
     std::vector<std::pair<std::int64_t, double>> haut_parleur;  // (temps, fréquence)
     bool graphique_possible = true;
     bool graphique_ouvert = false;
+    int presentations_graphiques = 0;
+    // Le tampon graphique tel qu'il est, et tel qu'il était à chaque fermeture du graphique.
+    IMAGE Image_graphique() const;
+    std::vector<IMAGE> images_fermees;
 
     // BACKEND
     void Presente_texte(const ECRAN_TEXTE& ecran) override;
@@ -68,7 +79,8 @@ public:
     [[noreturn]] void Termine(int statut) override;
     bool Graphique_possible() override { return graphique_possible; }
     void Ouvre_graphique() override { graphique_ouvert = true; }
-    void Ferme_graphique() override { graphique_ouvert = false; }
+    void Presente_graphique(const std::uint8_t*) override { ++presentations_graphiques; }
+    void Ferme_graphique() override;
     void Haut_parleur(double frequence) override { haut_parleur.emplace_back(temps_us, frequence); }
 
 private:

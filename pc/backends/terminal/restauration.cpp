@@ -1,0 +1,128 @@
+#include "pc/backends/terminal/restauration.h"
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace pc::terminal {
+namespace {
+
+// Tout ce que lit un gestionnaire de signal est prêt d'avance : pas d'allocation là-bas.
+int fd_terminal = -1;
+termios reglages_origine{};
+char octets_rendu[512];
+std::size_t longueur_rendu = 0;
+volatile std::sig_atomic_t pris = 0;
+volatile std::sig_atomic_t taille_changee = 0;
+volatile std::sig_atomic_t reprise = 0;
+int tube[2] = {-1, -1};
+
+void Ecrit_tout(int fd, const char* octets, std::size_t n) {
+    while (n > 0) {
+        ssize_t ecrit = write(fd, octets, n);
+        if (ecrit < 0 && errno == EINTR) continue;
+        if (ecrit <= 0) return;
+        octets += ecrit;
+        n -= static_cast<std::size_t>(ecrit);
+    }
+}
+
+void Reveille() {
+    int sauve = errno;
+    char c = 0;
+    [[maybe_unused]] ssize_t n = write(tube[1], &c, 1);
+    errno = sauve;
+}
+
+// Fin (TERM, HUP, INT, QUIT) et plantage : rendre, puis laisser le signal faire son œuvre.
+void Sur_fin(int signal) {
+    Rend_terminal();
+    std::signal(signal, SIG_DFL);
+    raise(signal);
+}
+
+void Sur_arret(int) {
+    int sauve = errno;
+    Rend_terminal();
+    std::signal(SIGTSTP, SIG_DFL);
+    sigset_t tstp;
+    sigemptyset(&tstp);
+    sigaddset(&tstp, SIGTSTP);
+    sigprocmask(SIG_UNBLOCK, &tstp, nullptr);
+    raise(SIGTSTP);  // arrêté ici jusqu'à SIGCONT
+    struct sigaction a {};
+    a.sa_handler = Sur_arret;
+    sigemptyset(&a.sa_mask);
+    a.sa_flags = SA_RESTART;
+    sigaction(SIGTSTP, &a, nullptr);
+    reprise = 1;
+    Reveille();
+    errno = sauve;
+}
+
+void Sur_reprise(int) {
+    reprise = 1;
+    Reveille();
+}
+
+void Sur_taille(int) {
+    taille_changee = 1;
+    Reveille();
+}
+
+void Installe(int signal, void (*gestionnaire)(int), int drapeaux) {
+    struct sigaction a {};
+    a.sa_handler = gestionnaire;
+    sigemptyset(&a.sa_mask);
+    a.sa_flags = drapeaux;
+    sigaction(signal, &a, nullptr);
+}
+
+}  // namespace
+
+void Prepare_restauration(int fd, const termios& origine, std::string octets) {
+    fd_terminal = fd;
+    reglages_origine = origine;
+    longueur_rendu = std::min(octets.size(), sizeof octets_rendu);
+    std::memcpy(octets_rendu, octets.data(), longueur_rendu);
+    if (tube[0] < 0 && pipe2(tube, O_CLOEXEC | O_NONBLOCK) != 0) tube[0] = tube[1] = -1;
+    for (int s : {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTRAP, SIGSYS})
+        Installe(s, Sur_fin, SA_RESETHAND | SA_NODEFER);
+    Installe(SIGTSTP, Sur_arret, SA_RESTART);
+    Installe(SIGCONT, Sur_reprise, SA_RESTART);
+    Installe(SIGWINCH, Sur_taille, SA_RESTART);
+}
+
+void Marque_pris() { pris = 1; }
+
+void Rend_terminal() {
+    if (!pris) return;
+    pris = 0;
+    Ecrit_tout(fd_terminal, octets_rendu, longueur_rendu);
+    tcsetattr(fd_terminal, TCSADRAIN, &reglages_origine);
+}
+
+int Descripteur_evenements() { return tube[0]; }
+
+void Vide_evenements() {
+    char poubelle[64];
+    while (read(tube[0], poubelle, sizeof poubelle) > 0) {
+    }
+}
+
+bool Taille_changee() {
+    bool oui = taille_changee;
+    taille_changee = 0;
+    return oui;
+}
+
+bool Reprise() {
+    bool oui = reprise;
+    reprise = 0;
+    return oui;
+}
+
+}  // namespace pc::terminal

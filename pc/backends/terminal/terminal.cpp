@@ -1,0 +1,288 @@
+#include "pc/backends/terminal/terminal.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <vector>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include "pc/backend.h"
+#include "pc/backends/terminal/decodeur_touches.h"
+#include "pc/backends/terminal/rendu.h"
+#include "pc/backends/terminal/restauration.h"
+#include "pc/backends/terminal/terminfo.h"
+#include "pc/bios.h"
+#include "pc/cp437.h"
+
+namespace pc::terminal {
+namespace {
+
+std::uint64_t octets_ecrits = 0;
+
+bool Couleurs_directes() {
+    const char* c = std::getenv("COLORTERM");
+    return c && (std::strcmp(c, "truecolor") == 0 || std::strcmp(c, "24bit") == 0);
+}
+
+// Texte pour la sortie standard : page 437 en UTF-8, les contrôles de mise en page gardés.
+std::string Texte_sortie(std::string_view cp437) {
+    std::string utf8;
+    for (char octet : cp437) {
+        auto c = static_cast<std::uint8_t>(octet);
+        if (c >= 0x07 && c <= 0x0D) utf8 += octet;
+        else Ajoute_utf8(utf8, Cp437_vers_unicode(c));
+    }
+    return utf8;
+}
+
+class TERMINAL final : public BACKEND {
+public:
+    TERMINAL(int fd, const termios& origine, CAPACITES c)
+        : fd(fd), origine(origine), capacites(std::move(c)), rendu(capacites, Couleurs_directes()) {
+        for (const auto& [sequence, mot] : capacites.touches) decodeur.Ajoute_sequence(sequence, mot);
+        sortie_differee = isatty(STDOUT_FILENO) != 0;
+    }
+
+    void Prend() {
+        termios brut = origine;
+        // Octets tels quels ; les signaux (Ctrl+C, Ctrl+Z) restent ceux du terminal.
+        brut.c_iflag &= ~static_cast<tcflag_t>(IXON | ICRNL | INLCR | IGNCR | ISTRIP | BRKINT | PARMRK);
+        brut.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | IEXTEN);
+        brut.c_oflag &= ~static_cast<tcflag_t>(OPOST);
+        brut.c_cflag |= CS8;
+        brut.c_cc[VMIN] = 1;
+        brut.c_cc[VTIME] = 0;
+        tcsetattr(fd, TCSADRAIN, &brut);
+        // Alt envoie Échap (xterm), pas de collage encadré.
+        Ecrit(capacites.entre_ecran + capacites.pave_application + "\x1b[?1036h\x1b[?2004l");
+        Marque_pris();
+        rendu.Invalide();
+    }
+
+    void Ouvre() {
+        Prend();
+        Verifie_taille();
+    }
+
+    void Presente_texte(const ECRAN_TEXTE& e) override {
+        ecran = &e;
+        if (trop_petit || e.mode_graphique) return;
+        std::string sortie;
+        rendu.Dessine(e, sortie);
+        Ecrit(sortie);
+    }
+
+    void Attend_entree(std::int64_t delai_us) override;
+
+    std::int64_t Temps_us() override {
+        timespec t{};
+        clock_gettime(CLOCK_MONOTONIC, &t);
+        return std::int64_t{t.tv_sec} * 1000000 + t.tv_nsec / 1000;
+    }
+
+    INSTANT Maintenant() override {
+        timespec t{};
+        clock_gettime(CLOCK_REALTIME, &t);
+        tm local{};
+        localtime_r(&t.tv_sec, &local);
+        INSTANT i;
+        i.an = local.tm_year + 1900;
+        i.mois = local.tm_mon + 1;
+        i.jour = local.tm_mday;
+        i.jour_semaine = local.tm_wday;
+        i.microsecondes_depuis_minuit =
+            (std::int64_t{local.tm_hour} * 3600 + local.tm_min * 60 + local.tm_sec) * 1000000 + t.tv_nsec / 1000;
+        return i;
+    }
+
+    void Sonnerie() override { Ecrit("\a"); }
+
+    void Sortie_standard(std::string_view cp437) override {
+        // Sur le terminal même, le texte attend que l'écran soit rendu pour rester lisible.
+        if (sortie_differee) {
+            en_attente += Texte_sortie(cp437);
+            return;
+        }
+        std::string texte = Texte_sortie(cp437);
+        [[maybe_unused]] ssize_t n = write(STDOUT_FILENO, texte.data(), texte.size());
+    }
+
+    [[noreturn]] void Termine(int statut) override {
+        Rend();
+        std::exit(statut);
+    }
+
+    // Rend le terminal puis écrit ce qui attendait pour la sortie standard.
+    void Rend() {
+        Rend_terminal();
+        if (en_attente.empty()) return;
+        [[maybe_unused]] ssize_t n = write(STDOUT_FILENO, en_attente.data(), en_attente.size());
+        en_attente.clear();
+    }
+
+private:
+    void Ecrit(const std::string& octets);
+    void Traite_signaux();
+    void Verifie_taille();
+    void Redessine();
+    bool Lit_clavier(bool deposer);
+    void Attend_descripteurs(std::int64_t delai_us, bool& clavier, bool& evenement);
+
+    int fd;
+    termios origine;
+    CAPACITES capacites;
+    RENDU rendu;
+    DECODEUR_TOUCHES decodeur;
+    const ECRAN_TEXTE* ecran = nullptr;
+    bool trop_petit = false;
+    bool sortie_differee = false;
+    std::string en_attente;
+    std::int64_t dernier_octet_us = 0;
+};
+
+void TERMINAL::Ecrit(const std::string& octets) {
+    const char* p = octets.data();
+    std::size_t reste = octets.size();
+    while (reste > 0) {
+        ssize_t n = write(fd, p, reste);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return;  // terminal perdu : SIGHUP s'en occupe
+        p += n;
+        reste -= static_cast<std::size_t>(n);
+        octets_ecrits += static_cast<std::uint64_t>(n);
+    }
+}
+
+void TERMINAL::Redessine() {
+    rendu.Invalide();
+    if (ecran) Presente_texte(*ecran);
+}
+
+void TERMINAL::Attend_descripteurs(std::int64_t delai_us, bool& clavier, bool& evenement) {
+    pollfd f[2] = {{fd, POLLIN, 0}, {Descripteur_evenements(), POLLIN, 0}};
+    timespec t{delai_us / 1000000, delai_us % 1000000 * 1000};
+    clavier = evenement = false;
+    if (ppoll(f, 2, delai_us < 0 ? nullptr : &t, nullptr) <= 0) return;
+    clavier = (f[0].revents & (POLLIN | POLLHUP | POLLERR)) != 0;
+    evenement = (f[1].revents & POLLIN) != 0;
+    if (evenement) Vide_evenements();
+}
+
+// Lit ce que le terminal a envoyé ; vrai si des touches ont été déposées.
+bool TERMINAL::Lit_clavier(bool deposer) {
+    char octets[256];
+    ssize_t n = read(fd, octets, sizeof octets);
+    if (n < 0 && (errno == EINTR || errno == EAGAIN)) return false;
+    if (n <= 0) raise(SIGHUP);  // terminal fermé sans signal : même fin qu'un raccrochage
+    dernier_octet_us = Temps_us();
+    if (!deposer) return false;
+    std::vector<std::uint16_t> mots;
+    decodeur.Recoit(std::string_view(octets, static_cast<std::size_t>(n)), mots);
+    for (std::uint16_t mot : mots) Clavier_depose(mot);
+    return !mots.empty();
+}
+
+void TERMINAL::Traite_signaux() {
+    if (Reprise()) {
+        Prend();
+        Verifie_taille();
+        Redessine();
+    }
+    if (Taille_changee()) {
+        Verifie_taille();
+        Redessine();
+    }
+}
+
+// Sous 80x25, le programme s'arrête sur un message jusqu'à ce que le terminal grandisse ;
+// ce qui est tapé à l'aveugle pendant ce temps est jeté.
+void TERMINAL::Verifie_taille() {
+    for (;;) {
+        winsize w{};
+        if (ioctl(fd, TIOCGWINSZ, &w) != 0 || w.ws_col == 0 || (w.ws_col >= COLONNES && w.ws_row >= LIGNES_AFFICHEES)) {
+            trop_petit = false;
+            return;
+        }
+        trop_petit = true;
+        Ecrit(capacites.attributs_normaux + capacites.efface + Va_a(0, 0) +
+              "Agrandissez ce terminal : il faut au moins 80 colonnes sur 25 lignes (il en a " +
+              std::to_string(w.ws_col) + " sur " + std::to_string(w.ws_row) + ")." + capacites.cache_curseur);
+        rendu.Invalide();
+        bool clavier = false, evenement = false;
+        while (!evenement) {
+            Attend_descripteurs(-1, clavier, evenement);
+            if (clavier) Lit_clavier(false);
+        }
+        if (Reprise()) Prend();
+        Taille_changee();
+    }
+}
+
+void TERMINAL::Attend_entree(std::int64_t delai_us) {
+    const std::int64_t fin = delai_us < 0 ? -1 : Temps_us() + delai_us;
+    const std::int64_t delai_echap = std::int64_t{DELAI_ECHAP_MS} * 1000;
+    for (;;) {
+        Traite_signaux();
+        std::int64_t maintenant = Temps_us();
+        if (decodeur.En_attente() && maintenant - dernier_octet_us >= delai_echap) {
+            std::vector<std::uint16_t> mots;
+            decodeur.Delai_echu(mots);
+            for (std::uint16_t mot : mots) Clavier_depose(mot);
+            if (!mots.empty()) return;
+        }
+        if (fin >= 0 && maintenant >= fin) return;  // un Échap en suspens se résoudra au prochain appel
+        std::int64_t attente = fin < 0 ? -1 : std::max<std::int64_t>(0, fin - maintenant);
+        if (decodeur.En_attente()) {
+            std::int64_t reste_echap = std::max<std::int64_t>(0, dernier_octet_us + delai_echap - maintenant);
+            attente = attente < 0 ? reste_echap : std::min(attente, reste_echap);
+        }
+        bool clavier = false, evenement = false;
+        Attend_descripteurs(attente, clavier, evenement);
+        if (clavier && Lit_clavier(true)) return;
+        if (fin >= 0 && Temps_us() >= fin) return;
+    }
+}
+
+TERMINAL* pilote = nullptr;
+
+void Rend_a_la_sortie() {
+    if (pilote) pilote->Rend();
+}
+
+}  // namespace
+
+bool Installe(const char* /*nom*/, std::string& raison) {
+    int fd = open("/dev/tty", O_RDWR | O_CLOEXEC | O_NOCTTY);
+    termios origine{};
+    if (fd < 0 || tcgetattr(fd, &origine) != 0) {
+        if (fd >= 0) close(fd);
+        raison = "aucun terminal n'est attaché à ce programme";
+        return false;
+    }
+    CAPACITES capacites;
+    if (!Charge_terminfo(fd, capacites, raison)) {
+        close(fd);
+        return false;
+    }
+    std::string rendu = "\x18" + capacites.attributs_normaux + capacites.forme_normale + capacites.montre_curseur +
+                        "\x1b[?1036l" + capacites.pave_normal + capacites.quitte_ecran;
+    Prepare_restauration(fd, origine, rendu);
+    static TERMINAL terminal(fd, origine, std::move(capacites));
+    pilote = &terminal;
+    std::atexit(Rend_a_la_sortie);
+    terminal.Ouvre();
+    Installe_backend(&terminal);
+    return true;
+}
+
+std::uint64_t Octets_ecrits() { return octets_ecrits; }
+
+}  // namespace pc::terminal

@@ -1,0 +1,15 @@
+// Pilote terminal : la page affichée dans un terminal texte, le clavier par ses séquences.
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace pc::terminal {
+
+// Met le pilote terminal en service sur le terminal de contrôle du processus.
+// Faux, avec la raison en français, quand il n'y en a pas d'utilisable.
+bool Installe(const char* nom, std::string& raison);
+
+// Octets envoyés au terminal depuis le démarrage (pour le banc de mesure).
+std::uint64_t Octets_ecrits();
+
+}  // namespace pc::terminal

@@ -1,0 +1,114 @@
+#include "pc/backends/terminal/terminfo.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <string_view>
+
+#include "pc/backends/terminal/decodeur_touches.h"
+#include "pc/touches_bios.h"
+
+// En dernier : term.h définit des macros aux noms courants (lines, columns...).
+#include <curses.h>
+#include <term.h>
+
+namespace pc::terminal {
+namespace {
+
+std::string Chaine(const char* nom) {
+    char* valeur = tigetstr(nom);
+    if (valeur == nullptr || valeur == reinterpret_cast<char*>(-1)) return {};
+    return valeur;
+}
+
+// Les touches étendues de ncurses : suffixe 3 Alt, 5 Ctrl, 6 Ctrl+Maj, 7 Ctrl+Alt.
+struct NOM_NAVIGATION {
+    const char* nom;        // racine étendue (kLFT5...)
+    const char* standard;   // touche simple
+    const char* maj;        // forme Maj standard, prise pour la touche simple
+    NAVIGATION touche;
+};
+constexpr NOM_NAVIGATION NOMS[] = {
+    {"kUP", "kcuu1", "kri", HAUT},      {"kDN", "kcud1", "kind", BAS},
+    {"kRIT", "kcuf1", "kRIT", DROITE},  {"kLFT", "kcub1", "kLFT", GAUCHE},
+    {"kHOM", "khome", "kHOM", DEBUT},   {"kEND", "kend", "kEND", FIN},
+    {"kPRV", "kpp", "kPRV", PAGE_HAUT}, {"kNXT", "knp", "kNXT", PAGE_BAS},
+    {"kIC", "kich1", "kIC", INSER},     {"kDC", "kdch1", "kDC", SUPPR},
+};
+
+void Ajoute(CAPACITES& c, const std::string& sequence, std::uint16_t mot) {
+    if (!sequence.empty()) c.touches.emplace_back(sequence, mot);
+}
+
+void Charge_touches(CAPACITES& c) {
+    for (const NOM_NAVIGATION& n : NOMS) {
+        Ajoute(c, Chaine(n.standard), Mot_navigation(n.touche, 0));
+        Ajoute(c, Chaine(n.maj), Mot_navigation(n.touche, 0));
+        constexpr std::pair<char, int> SUFFIXES[] = {{'3', 3}, {'4', 3}, {'5', 2}, {'6', 2}, {'7', 3}};
+        for (auto [suffixe, modificateur] : SUFFIXES)
+            Ajoute(c, Chaine((std::string(n.nom) + suffixe).c_str()), Mot_navigation(n.touche, modificateur));
+    }
+    // kf1..kf60 des terminaux de la famille xterm : par douze, simple, Maj, Ctrl, Ctrl+Maj, Alt.
+    constexpr int MODIFICATEUR_GROUPE[] = {0, 1, 2, 2, 3};
+    for (int n = 1; n <= 60; ++n)
+        Ajoute(c, Chaine(("kf" + std::to_string(n)).c_str()),
+               bios::Fonction((n - 1) % 12 + 1, MODIFICATEUR_GROUPE[(n - 1) / 12]));
+    Ajoute(c, Chaine("kcbt"), bios::MAJ_TAB);
+    Ajoute(c, Chaine("kent"), bios::ENTREE);
+}
+
+void Charge_formes(CAPACITES& c) {
+    std::string ss = Chaine("Ss");
+    if (!ss.empty()) {
+        // Formes DECSCUSR clignotantes, comme le curseur du PC.
+        c.bloc = tiparm(ss.c_str(), 1);
+        c.souligne = tiparm(ss.c_str(), 3);
+        // 0 rend la forme choisie par l'utilisateur, là où Se imposerait un bloc fixe.
+        c.forme_normale = tiparm(ss.c_str(), 0);
+        return;
+    }
+    const char* term = std::getenv("TERM");
+    if (term && std::strncmp(term, "linux", 5) == 0) {
+        c.bloc = "\x1b[?6c";
+        c.souligne = "\x1b[?2c";
+        c.forme_normale = "\x1b[?0c";
+    }
+}
+
+}  // namespace
+
+bool Charge_terminfo(int fd, CAPACITES& c, std::string& raison) {
+    const char* term = std::getenv("TERM");
+    if (term == nullptr || *term == '\0' || std::strcmp(term, "dumb") == 0) {
+        raison = "la variable TERM ne désigne aucun terminal utilisable";
+        return false;
+    }
+    int erreur = 0;
+    if (setupterm(term, fd, &erreur) != OK) {
+        raison = std::string("le type de terminal « ") + term + " » est inconnu de terminfo";
+        return false;
+    }
+    if (Chaine("cup").empty()) {
+        raison = std::string("le terminal « ") + term + " » ne sait pas placer le curseur";
+        return false;
+    }
+    c.entre_ecran = Chaine("smcup");
+    c.quitte_ecran = Chaine("rmcup");
+    c.pave_application = Chaine("smkx");
+    c.pave_normal = Chaine("rmkx");
+    c.cache_curseur = Chaine("civis");
+    c.montre_curseur = Chaine("cnorm");
+    c.efface = Chaine("clear");
+    c.attributs_normaux = Chaine("sgr0");
+    if (c.attributs_normaux.empty()) c.attributs_normaux = "\x1b[0m";
+    c.couleurs = tigetnum("colors");
+    Charge_formes(c);
+    Charge_touches(c);
+    return true;
+}
+
+std::string Va_a(int ligne, int colonne) {
+    static const std::string cup = Chaine("cup");
+    return tiparm(cup.c_str(), ligne, colonne);
+}
+
+}  // namespace pc::terminal

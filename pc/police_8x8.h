@@ -1,0 +1,12 @@
+// Police de 8x8 points du mode graphique, données du projet : lettres, chiffres et signes
+// ASCII, lettres accentuées du français, filets et blocs de la page 437.
+#pragma once
+#include <array>
+#include <cstdint>
+
+namespace pc {
+
+// Huit lignes d'un caractère de la page 437, bit de poids fort à gauche.
+const std::array<std::uint8_t, 8>& Glyphe_8x8(std::uint8_t caractere);
+
+}  // namespace pc

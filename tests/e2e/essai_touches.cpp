@@ -1,0 +1,30 @@
+// Programme d'essai du pilote terminal : quelques cases en couleurs, puis chaque TOUCHE lue
+// écrite à l'écran et, une par ligne, dans le fichier donné en argument. « q » termine.
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include "ecran/ecran.h"
+#include "pc/cp437.h"
+#include "pc/demarrage.h"
+#include "pc/programme.h"
+
+int main(int argc, char** argv) {
+    pc::Demarre("essai_touches");
+    std::ofstream journal(argc > 1 ? argv[1] : "/dev/null");
+    ecran::Ecrit_xy(1, 1, pc::Cp437("Essai ╔═╗ é"), 0x1E);        // jaune sur bleu
+    ecran::Ecrit_xy(1, 2, pc::Cp437("clignote"), 0xC1);            // bleu sur rouge, clignotant
+    ecran::Ecrit_xy(80, 25, pc::Cp437("☺"), 0x2F);                  // blanc sur vert, dernière case
+    ecran::Ecrit_xy(1, 3, pc::Cp437("Tapez des touches, q pour finir."), 0x07);
+    ecran::Place_curseur(1, 5);
+    ecran::Curseur(true);
+    for (;;) {
+        ecran::TOUCHE t = ecran::Lit_touche();
+        journal << static_cast<int>(t) << std::endl;
+        char texte[32];
+        std::snprintf(texte, sizeof texte, "TOUCHE %3d", t);
+        ecran::Ecrit_xy(1, 4, texte, 0x0F);
+        if (t == 'q') break;
+    }
+    pc::Termine(0);
+}
