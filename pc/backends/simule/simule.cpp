@@ -8,6 +8,8 @@
 #include "pc/ecran_texte.h"
 #include "pc/fin_demandee.h"
 #include "pc/graphique.h"
+#include "pc/horloge.h"
+#include "pc/ports.h"
 #include "pc/programme.h"
 #include "pc/touches_bios.h"
 
@@ -41,7 +43,9 @@ SIMULE::SIMULE() {
     Etat_clavier_bios() = 0;
     Installe_gestionnaire_fin(nullptr);
     Reinitialise_graphique();
+    Reinitialise_ports();
     Reinitialise_cadence();
+    Reinitialise_horloge();
     Installe_backend(this);
 }
 
