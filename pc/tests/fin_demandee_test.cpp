@@ -4,6 +4,7 @@
 
 #include "pc/backends/simule/simule.h"
 #include "pc/bios.h"
+#include "pc/fermeture.h"
 #include "pc/programme.h"
 
 namespace {
@@ -47,6 +48,21 @@ TEST(FinDemandee, SansGestionnaireLePiloteFinitLuiMeme) {
     t.Demande_fin();
     EXPECT_EQ(pc::simule::Execute(t, [] { pc::Bios_lit_clavier(); }), SIMULE::STATUT_FIN_IMPOSEE);
     EXPECT_EQ(appels, 1);
+}
+
+TEST(FinDemandee, FermerLaFenetrePasseParLeGestionnaire) {
+    SIMULE s;
+    appels = 0;
+    pc::Fermeture_par_statut(7);
+    pc::Installe_gestionnaire_fin([] {
+        ++appels;
+        pc::Termine(0);
+    });
+    EXPECT_EQ(pc::simule::Execute(s, [] { pc::Demande_fermeture(); }), 0);
+    EXPECT_EQ(appels, 1);
+    // Sans gestionnaire, la fermeture reprend son cours.
+    EXPECT_EQ(pc::simule::Execute(s, [] { pc::Demande_fermeture(); }), 7);
+    pc::Fermeture_par_statut(0);
 }
 
 }  // namespace
