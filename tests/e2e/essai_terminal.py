@@ -142,11 +142,25 @@ class SORTIES(unittest.TestCase):
             t.touches("q")
             self.verifie_rendu(t, 0)
 
-    def test_sigterm(self):
+    def test_signaux_de_fin(self):
+        for signal in (15, 1):  # SIGTERM, SIGHUP
+            with self.subTest(signal=signal), TMUX() as t:
+                self.lance_dans_shell(t)
+                os.kill(Pid(t), signal)
+                self.verifie_rendu(t, 128 + signal)
+
+    def test_plantage(self):
         with TMUX() as t:
             self.lance_dans_shell(t)
-            os.kill(Pid(t), 15)
-            self.verifie_rendu(t, 128 + 15)
+            t.touches("!")
+            self.verifie_rendu(t, 128 + 11)
+
+    def test_erreur_avec_message_lisible_apres(self):
+        with TMUX() as t:
+            self.lance_dans_shell(t)
+            t.touches("e")
+            self.verifie_rendu(t, 3)
+            self.assertIn("Erreur d'essai é", t.texte())
 
     def test_ctrl_z_puis_fg_redessine(self):
         with TMUX() as t:
