@@ -31,7 +31,8 @@ public:
     virtual void Sonnerie() = 0;
     virtual void Sortie_standard(std::string_view cp437) = 0;
 
-    // Rend l'appareil (terminal, fenêtre) puis termine le processus.
+    // Rend l'appareil (terminal, fenêtre) puis termine le processus par exit
+    // (c'est pendant exit que s'écrit le rapport de Termine_sur_erreur).
     [[noreturn]] virtual void Termine(int statut) = 0;
 
     // Graphique 640x480 en 16 couleurs : seulement là où l'on peut le montrer.

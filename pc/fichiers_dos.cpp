@@ -189,13 +189,18 @@ int Dos_lit_ligne(FICHIER_DOS fichier, std::string& ligne, bool& fin) {
     return DOS_OK;
 }
 
-int Dos_fin(FICHIER_DOS fichier, bool& fin) {
-    fin = true;
+int Dos_taille(FICHIER_DOS fichier, std::uint64_t& taille) {
+    taille = 0;
     OUVERT* o = Trouve(fichier);
     if (o == nullptr) return DOS_POIGNEE_INVALIDE;
+    return Disque().Taille(o->poignee, taille);
+}
+
+int Dos_fin(FICHIER_DOS fichier, bool& fin) {
+    fin = true;
     std::uint64_t taille = 0;
-    if (int code = Disque().Taille(o->poignee, taille)) return code;
-    fin = o->position >= taille;
+    if (int code = Dos_taille(fichier, taille)) return code;
+    fin = Trouve(fichier)->position >= taille;
     return DOS_OK;
 }
 
@@ -239,6 +244,10 @@ void Dos_abandonne(FICHIER_DOS fichier) {
     Disque().Ferme(o->poignee);
     if (!o->provisoire.empty()) Disque().Supprime(o->provisoire);
     Libere(*o);
+}
+
+void Dos_abandonne_tout() {
+    for (std::size_t i = 0; i < MAX_OUVERTS; ++i) Dos_abandonne(static_cast<FICHIER_DOS>(i));
 }
 
 }  // namespace pc

@@ -46,6 +46,8 @@ int Dos_lit_enregistrement(FICHIER_DOS fichier, void* tampon, std::size_t taille
 int Dos_lit_ligne(FICHIER_DOS fichier, std::string& ligne, bool& fin);
 // Vrai quand la position de lecture a atteint la longueur du fichier.
 int Dos_fin(FICHIER_DOS fichier, bool& fin);
+// Longueur du fichier en octets.
+int Dos_taille(FICHIER_DOS fichier, std::uint64_t& taille);
 
 // Enregistrement : écrit en entier ou code 101.
 int Dos_ecrit(FICHIER_DOS fichier, const void* tampon, std::size_t taille);
@@ -55,5 +57,7 @@ int Dos_ecrit_bloc(FICHIER_DOS fichier, const void* tampon, std::size_t taille, 
 int Dos_ferme(FICHIER_DOS fichier);
 // Ferme sans rien remplacer : un fichier écrit à côté est jeté.
 void Dos_abandonne(FICHIER_DOS fichier);
+// Abandonne tout ce qui est ouvert (avant un arrêt sur erreur).
+void Dos_abandonne_tout();
 
 }  // namespace pc

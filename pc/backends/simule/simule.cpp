@@ -7,6 +7,7 @@
 #include "pc/cp437.h"
 #include "pc/ecran_texte.h"
 #include "pc/graphique.h"
+#include "pc/programme.h"
 #include "pc/touches_bios.h"
 
 namespace pc::simule {
@@ -104,7 +105,10 @@ INSTANT SIMULE::Maintenant() {
     return i;
 }
 
-void SIMULE::Termine(int statut) { throw FIN_PROGRAMME{statut}; }
+void SIMULE::Termine(int statut) {
+    rapport_de_fin = Prend_rapport_de_fin();
+    throw FIN_PROGRAMME{statut};
+}
 
 std::uint8_t SIMULE::Caractere(int colonne, int ligne) const {
     const ECRAN_TEXTE& e = Ecran();

@@ -56,6 +56,7 @@ public:
     int sonneries = 0;
     int presentations = 0;
     std::string sortie_standard;  // page 437
+    std::string rapport_de_fin;   // page 437, celui de Termine_sur_erreur
     std::vector<std::pair<std::int64_t, double>> haut_parleur;  // (temps, fréquence)
     bool graphique_possible = true;
     bool graphique_ouvert = false;

@@ -1,0 +1,32 @@
+#include "comptes/operation.h"
+
+namespace comptes {
+
+ecran::TEXTE OPERATION::Annee() const {
+    const ecran::TEXTE texte = date.Texte();
+    return texte.size() > 6 ? texte.substr(6, 2) : ecran::TEXTE();
+}
+
+void Vide(OPERATION& operation) {
+    operation = OPERATION{};
+    operation.verif.Fixe("  ");
+}
+
+namespace {
+template <std::size_t N>
+void Borne(CHAMP_TEXTE<N>& champ) {
+    if (champ.longueur > N) champ.longueur = N;
+}
+}  // namespace
+
+void Borne_longueurs(OPERATION& operation) {
+    Borne(operation.date);
+    Borne(operation.numero);
+    Borne(operation.type);
+    Borne(operation.categorie);
+    Borne(operation.tiers);
+    Borne(operation.notes);
+    Borne(operation.verif);
+}
+
+}  // namespace comptes

@@ -1,0 +1,44 @@
+#include "comptes/report.h"
+
+#include "comptes/echec.h"
+#include "comptes/registre.h"
+#include "pc/fichiers_dos.h"
+#include "pc/horloge.h"
+
+namespace comptes {
+
+ecran::TEXTE Nom_archive(const ecran::TEXTE& annee, std::uint8_t n) { return annee + ".$" + std::to_string(n); }
+
+void Nouveau_compte() {
+    for (int i = 1; i <= MAX_OPERATIONS; ++i) Vide_operation(i);
+    registre.nombre = 1;
+    const pc::DATE_DOS jour = pc::Date_dos();
+    Operation(1).date.Fixe(ecran::Chiffres(jour.jour, 2) + "/" + ecran::Chiffres(jour.mois, 2) + "/" +
+                           ecran::Chiffres(jour.an, 2));
+    Operation(1).categorie.Fixe("Report");
+}
+
+void Suit_annee(int i, std::int16_t& coupure) {
+    if (coupure == 0 && i >= 2 && Operation(i).Annee() != Operation(2).Annee())
+        coupure = static_cast<std::int16_t>(i - 1);
+}
+
+int Archive_annee(std::int16_t coupure, std::uint8_t n) {
+    const ecran::TEXTE nom = Nom_archive(Operation(coupure).Annee(), n);
+    pc::FICHIER_DOS f;
+    if (int code = pc::Dos_cree_a_cote(nom, f)) Echec(code, nom);
+    // Le report part en archive tel qu'il était avant d'y verser l'année.
+    for (int j = 1; j <= coupure; ++j)
+        if (int code = pc::Dos_ecrit(f, &Operation(j), TAILLE_OPERATION)) Echec(code, nom);
+    double report = Operation(1).Montant();
+    for (int j = 2; j <= coupure; ++j) report += Operation(j).Montant();
+    Operation(1).Fixe_montant(report);
+    Operation(1).date = Operation(coupure).date;
+    if (int code = pc::Dos_ferme(f)) Echec(code, nom);
+    for (int j = coupure + 1; j <= SEUIL_ARCHIVE; ++j) Operation(j - coupure + 1) = Operation(j);
+    const int suivante = SEUIL_ARCHIVE + 2 - coupure;
+    for (int j = suivante; j <= SEUIL_ARCHIVE; ++j) Vide_operation(j);  // rien de périmé au-dessus
+    return suivante;
+}
+
+}  // namespace comptes

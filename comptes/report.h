@@ -1,0 +1,26 @@
+// L'opération de report (case 1) et l'archive de l'année la plus ancienne.
+#pragma once
+#include <cstdint>
+
+#include "ecran/ecran.h"
+
+namespace comptes {
+
+constexpr int SEUIL_ARCHIVE = 500;
+
+// Deux chiffres d'année + ".$" + n (93.$1) : sans nom d'usager.
+ecran::TEXTE Nom_archive(const ecran::TEXTE& annee, std::uint8_t n);
+
+// Registre d'un compte neuf : la seule opération de report, datée du jour.
+void Nouveau_compte();
+
+// Après lecture de la case i : tant que coupure vaut 0, la fixe à i - 1 dès que
+// l'année de la case i diffère de celle de la case 2.
+void Suit_annee(int i, std::int16_t& coupure);
+
+// Cases 1 à coupure vers l'archive de l'année de la case coupure, montants
+// versés dans le report, cases suivantes jusqu'à 500 redescendues ; rend le
+// nouveau compteur (la case où va l'opération en cours de lecture).
+int Archive_annee(std::int16_t coupure, std::uint8_t n);
+
+}  // namespace comptes

@@ -1,0 +1,62 @@
+// Outils des essais de comptes : enregistrements faits main, déroulement sur le
+// pilote simulé dans un dossier temporaire.
+#pragma once
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "comptes/donnees.h"
+#include "pc/backends/simule/simule.h"
+#include "pc/cp437.h"
+#include "pc/programme.h"
+#include "pc/tests/dossier_temporaire.h"
+
+namespace essais {
+
+inline std::string Enregistrement(double montant, const std::string& date, const std::string& categorie = "") {
+    comptes::OPERATION op;
+    comptes::Vide(op);
+    op.Fixe_montant(montant);
+    op.date.Fixe(date);
+    op.categorie.Fixe(categorie);
+    return std::string(reinterpret_cast<const char*>(&op), sizeof op);
+}
+
+inline std::string Octets(const comptes::OPERATION& op) {
+    return std::string(reinterpret_cast<const char*>(&op), sizeof op);
+}
+
+// n enregistrements : le report, puis des opérations de 1,25 datées de l'année
+// annees(j) pour l'enregistrement j.
+inline std::string Compte(int n, const std::function<std::string(int)>& annee) {
+    std::string octets = Enregistrement(100.0, "01/01/" + annee(1), "Report");
+    for (int j = 2; j <= n; ++j) octets += Enregistrement(1.25 * j, "15/06/" + annee(j));
+    return octets;
+}
+
+inline std::vector<std::string> Fichiers_du_dossier() {
+    std::vector<std::string> noms;
+    for (const auto& e : std::filesystem::directory_iterator(".")) noms.push_back(e.path().filename().string());
+    std::sort(noms.begin(), noms.end());
+    return noms;
+}
+
+// Le registre et la liste à neuf, l'usager donné ; un programme déroulé rend son statut.
+struct SEANCE {
+    explicit SEANCE(const std::string& usager) {
+        comptes::Reinitialise_donnees();
+        comptes::liste.usager = usager;
+    }
+    int Execute(const std::function<void()>& programme) {
+        return pc::simule::Execute(simule, [&] {
+            programme();
+            pc::Termine(0);
+        });
+    }
+    DOSSIER_TEMPORAIRE dossier;
+    pc::simule::SIMULE simule;
+};
+
+}  // namespace essais

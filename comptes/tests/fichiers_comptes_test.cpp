@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "comptes/tests/essais_comptes.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace comptes;
+using essais::Contenu;
+using essais::Ecrit_fichier;
+using essais::Enregistrement;
+using essais::SEANCE;
+
+std::string Annee_93(int) { return "93"; }
+
+TEST(ChargeCompte, FichierVideEtFichierAbsent) {
+    SEANCE s("ABC");
+    Ecrit_fichier("ABC.$2", "");
+    EXPECT_EQ(s.Execute([] { Charge_compte(2); }), 0);
+    EXPECT_EQ(registre.nombre, 0);
+    EXPECT_EQ(liste.compte, 2);
+    EXPECT_EQ(s.Execute([] { Charge_compte(4); }), 2);
+    EXPECT_EQ(s.simule.rapport_de_fin, "Erreur 2 (fichier introuvable) sur le fichier ABC.$4");
+}
+
+TEST(ChargeCompte, EnregistrementIncompletArreteApresDeuxLectures) {
+    SEANCE s("ABC");
+    const std::string deux = Enregistrement(1.0, "01/01/93", "Report") + Enregistrement(2.5, "02/01/93");
+    Ecrit_fichier("ABC.$1", deux + "x");  // 151 octets
+    EXPECT_EQ(s.Execute([] { Charge_compte(1); }), 100);
+    EXPECT_EQ(essais::Octets(Operation(2)), deux.substr(75));
+    EXPECT_NE(s.simule.rapport_de_fin.find("100"), std::string::npos);
+    EXPECT_NE(s.simule.rapport_de_fin.find("ABC.$1"), std::string::npos);
+}
+
+TEST(ChargeCompte, UneLongueurTropGrandeEstRameneeALaCapacite) {
+    SEANCE s("ABC");
+    std::string octets = Enregistrement(1.0, "01/01/93", "Report");
+    octets[37] = '\xFF';  // tiers : capacité 20
+    Ecrit_fichier("ABC.$1", octets);
+    EXPECT_EQ(s.Execute([] { Charge_compte(1); }), 0);
+    EXPECT_EQ(Operation(1).tiers.longueur, 20);
+    EXPECT_EQ(Operation(1).notes.Texte(), "");
+}
+
+TEST(ChargeCompte, FichiersCopiesDUneDisquetteEnCapitales) {
+    SEANCE s("abc");
+    Ecrit_fichier("ABC.BIB", std::string("\x07" "Courant\0" "\x06" "Livret\0\0", 18));
+    const std::string compte = essais::Compte(3, Annee_93);
+    Ecrit_fichier("ABC.$1", compte);
+    EXPECT_EQ(s.Execute([] {
+        Lit_noms();
+        Charge_compte(1);
+        Sauve_compte();
+    }), 0);
+    EXPECT_EQ(liste.nb_comptes, 2);
+    EXPECT_EQ(liste.noms[0], "Courant");
+    EXPECT_EQ(liste.noms[1], "Livret");
+    EXPECT_EQ(registre.nombre, 3);
+    // Ouvrir puis sauver sans rien changer rend les mêmes octets, au même nom.
+    EXPECT_EQ(Contenu("ABC.$1"), compte);
+    EXPECT_FALSE(fs::exists("abc.$1"));
+}
+
+TEST(SauveCompte, LAncienFichierPasseEnSecoursEtLeRegistreLeRemplace) {
+    SEANCE s("ABC");
+    const std::string ancien = essais::Compte(4, Annee_93);
+    Ecrit_fichier("ABC.$3", ancien);
+    EXPECT_EQ(s.Execute([] {
+        Charge_compte(3);
+        Operation(2).tiers.Fixe("Martin");
+        registre.nombre = 2;
+        Sauve_compte();
+    }), 0);
+    EXPECT_EQ(Contenu("ABC.$3s"), ancien);
+    EXPECT_EQ(Contenu("ABC.$3"), essais::Octets(Operation(1)) + essais::Octets(Operation(2)));
+    EXPECT_EQ(essais::Fichiers_du_dossier(), (std::vector<std::string>{"ABC.$3", "ABC.$3s"}));
+}
+
+TEST(SauveCompte, UnCompteNeufNaPasDeCopieDeSecours) {
+    SEANCE s("ABC");
+    s.simule.Fixe_instant({1998, 7, 14, 2, 0});
+    EXPECT_EQ(s.Execute([] {
+        liste.compte = 10;
+        Nouveau_compte();
+        Sauve_compte();
+    }), 0);
+    EXPECT_EQ(registre.nombre, 1);
+    EXPECT_EQ(Operation(1).date.Texte(), "14/07/98");
+    EXPECT_EQ(Operation(1).categorie.Texte(), "Report");
+    EXPECT_EQ(Texte_montant(Operation(1).Montant()), "     0.00");
+    EXPECT_EQ(Operation(1).Marque(), ' ');
+    EXPECT_EQ(Contenu("ABC.$10"), Enregistrement(0.0, "14/07/98", "Report"));
+    EXPECT_EQ(essais::Fichiers_du_dossier(), (std::vector<std::string>{"ABC.$10"}));
+}
+
+TEST(SauveCompte, UnFichierDeCompteEnLectureSeuleNestPasRemplace) {
+    SEANCE s("ABC");
+    const std::string ancien = essais::Compte(2, Annee_93);
+    Ecrit_fichier("ABC.$1", ancien);
+    fs::permissions("ABC.$1", fs::perms::owner_read);
+    EXPECT_EQ(s.Execute([] {
+        Charge_compte(1);
+        Sauve_compte();
+    }), 5);
+    EXPECT_EQ(Contenu("ABC.$1"), ancien);
+    EXPECT_EQ(essais::Fichiers_du_dossier(), (std::vector<std::string>{"ABC.$1"}));
+    EXPECT_EQ(s.simule.rapport_de_fin, pc::Cp437("Erreur 5 (accès refusé) sur le fichier ABC.$1"));
+}
+
+TEST(Noms, EcritsPuisRelusEnEnregistrementsDeNeufOctets) {
+    SEANCE s("ABC");
+    EXPECT_EQ(s.Execute([] {
+        liste.nb_comptes = 2;
+        liste.noms[0] = "Ch\x8Aques";  // Chèques
+        liste.noms[1] = "Epargne-logement";  // coupé à 8
+        Ecrit_noms();
+        liste.noms = {};
+        Lit_noms();
+    }), 0);
+    EXPECT_EQ(Contenu("ABC.bib"), std::string("\x07" "Ch\x8Aques\0" "\x08" "Epargne-", 18));
+    EXPECT_EQ(liste.nb_comptes, 2);
+    EXPECT_EQ(liste.noms[0], "Ch\x8Aques");
+    EXPECT_EQ(liste.noms[1], "Epargne-");
+}
+
+TEST(Noms, AuPlusDixSontLusEtUnReliquatArrete) {
+    SEANCE s("ABC");
+    std::string douze;
+    for (int k = 1; k <= 12; ++k) douze += std::string("\x02") + static_cast<char>('A' + k) + "x" + std::string(6, '\0');
+    Ecrit_fichier("ABC.bib", douze);
+    EXPECT_EQ(s.Execute(Lit_noms), 0);
+    EXPECT_EQ(liste.nb_comptes, 10);
+    EXPECT_EQ(liste.noms[9], "Kx");
+    Ecrit_fichier("ABC.bib", douze.substr(0, 13));
+    EXPECT_EQ(s.Execute(Lit_noms), 100);
+}
+
+TEST(Noms, UnUsagerNeDesigneJamaisUnAutreDossier) {
+    for (const char* nom : {"a/b", "..\\x", "/tmp"}) EXPECT_FALSE(Usager_acceptable(nom)) << nom;
+    EXPECT_FALSE(Usager_acceptable(std::string("a\0", 2)));
+    for (const char* nom : {"ABC", "ren\x82", "..", "a.b"}) EXPECT_TRUE(Usager_acceptable(nom)) << nom;
+    // Passé quand même, le nom est refusé par la couche des fichiers.
+    SEANCE s("../ABC");
+    EXPECT_EQ(s.Execute([] { Charge_compte(1); }), 3);
+}
+
+}  // namespace
