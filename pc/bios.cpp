@@ -3,6 +3,7 @@
 #include <deque>
 
 #include "pc/backend.h"
+#include "pc/cadence.h"
 #include "pc/ecran_texte.h"
 
 namespace pc {
@@ -37,7 +38,11 @@ std::uint16_t Bios_lit_clavier() {
 }
 
 bool Bios_touche_prete(std::uint16_t* mot) {
-    if (Tampon().empty()) Rafraichit_et_attend(0);
+    // Qui scrute le clavier en boucle dort d'abord le temps que ses dessins auraient pris.
+    if (Tampon().empty()) {
+        Cadence_rattrape();
+        Rafraichit_et_attend(0);
+    }
     if (Tampon().empty()) return false;
     if (mot) *mot = Tampon().front();
     return true;

@@ -9,6 +9,7 @@
 
 #include "pc/backend.h"
 #include "pc/backends/simule/simule.h"
+#include "pc/bios.h"
 #include "pc/cadence.h"
 #include "pc/cp437.h"
 #include "pc/ecran_texte.h"
@@ -288,6 +289,20 @@ TEST_F(Graphique, ChaqueDessinCouteDuTempsSelonSesPixels) {
     EXPECT_GT(petite, 0);
     EXPECT_GT(grande, 10 * petite);
     EXPECT_GT(ecran, 20 * grande);
+}
+
+// Une boucle qui dessine et scrute le clavier sans délai avance au pas des dessins.
+TEST_F(Graphique, ScruterLeClavierRattrapeLeCoutDesDessins) {
+    pc::bar(0, 0, 639, 479);
+    std::int64_t avant = s.temps_us;
+    EXPECT_FALSE(pc::Bios_touche_prete(nullptr));
+    std::int64_t un_ecran = s.temps_us - avant;
+    EXPECT_GT(un_ecran, 1000);
+    for (int i = 0; i < 10; ++i) {
+        pc::bar(0, 0, 639, 479);
+        pc::Bios_touche_prete(nullptr);
+    }
+    EXPECT_GE(s.temps_us - avant, 10 * un_ecran);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "pc/backends/simule/simule.h"
+#include "pc/touches_bios.h"
 
 namespace {
 
@@ -91,6 +92,19 @@ TEST_F(Dialogue, CaseEnMajusculesSeulement) {
     EXPECT_EQ(Deroule([&] { Demande_case(p); }), 0);
     EXPECT_EQ(p.case_jouee, MINI);
     EXPECT_EQ(Ligne_25(), " OU PLACER LE RESULTAT? A");
+}
+
+// Le code de balayage d'Alt+N (0x31) est celui du caractère '1', celui de Fin (0x4F) de 'O' :
+// une touche sans caractère ne doit pas répondre à leur place.
+TEST_F(Dialogue, ToucheSansCaractereIgnoreeToutEntiere) {
+    s.Touche(pc::bios::Alt_lettre('n'));
+    s.Touche(pc::bios::FIN);
+    s.Tape("D");
+    EXPECT_EQ(Deroule([&] { Demande_case(p); }), 0);
+    EXPECT_EQ(p.case_jouee, CHANCE);
+    s.Touche(pc::bios::FIN);
+    s.Tape("n");
+    EXPECT_EQ(Deroule([&] { EXPECT_FALSE(Demande_rejouer()); }), 0);
 }
 
 TEST_F(Dialogue, CasePleineRedemandeeYamMarqueAccepte) {

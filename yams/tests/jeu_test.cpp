@@ -171,6 +171,16 @@ TEST(Jeu, NomVideRedemandeEtNomCoupeANeufCaracteres) {
     EXPECT_EQ(s.Attribut(2, 25), 0x30);
 }
 
+// La frappe d'un nom s'arrête au bord de la ligne : la feuille ne défile pas.
+TEST(Jeu, NomTresLongNeFaitPasDefilerLaFeuille) {
+    SIMULE s;
+    s.Tape("\r1N");
+    s.Tape(std::string(70, 'Z') + "\r");
+    EXPECT_EQ(Joue(s), -1);
+    EXPECT_EQ(Feuille(s, 1), Pleine(FEUILLE_VIDE[0], 39));
+    EXPECT_EQ(s.Ligne(23), Pleine("             ZZZZZZZZZ"));
+}
+
 // Deux humains et l'ordinateur, graine de 13 h 45 min 27 s 81, chaque humain garde son
 // premier lancer et remplit sa feuille de haut en bas.
 void Partie_a_trois(SIMULE& s) {

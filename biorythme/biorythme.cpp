@@ -1,0 +1,26 @@
+#include "biorythme/biorythme.h"
+
+#include "biorythme/calendrier.h"
+#include "biorythme/courbes.h"
+#include "biorythme/dialogue.h"
+#include "ecran/ecran.h"
+
+namespace biorythme {
+
+void Lance_biorythme() {
+    ecran::Choisit_forme_date(ecran::FORME_DATE::ANNEE_4_CHIFFRES);
+    Ecran_titre();
+    DATE naissance = Lit_naissance();
+    DATE examen = Lit_examen();
+    for (;;) {
+        std::int32_t nombre_jours = Rapport(naissance, examen);
+        char choix = Trace_biorythme(examen, nombre_jours, Bissextile(examen.an));
+        if (choix == 'F') return;
+        // L'autre date reste celle d'avant, même si son champ montre le masque vide.
+        Ecran_titre();
+        if (choix == 'N') naissance = Lit_naissance();
+        else examen = Lit_examen();
+    }
+}
+
+}  // namespace biorythme
