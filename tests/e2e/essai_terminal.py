@@ -118,7 +118,7 @@ class SORTIES(unittest.TestCase):
 
     def lance_dans_shell(self, t):
         t.lance_shell()
-        t.commande_shell("stty -g > avant; echo AVANT-ESSAI")
+        t.commande_shell('stty -g > avant; echo AVANT-""ESSAI')  # la commande tapée ne contient pas le repère
         t.attend_texte("AVANT-ESSAI")
         t.commande_shell("echo $$ > /dev/null; sh -c 'echo $$ > pid; exec %s journal'; echo STATUT=$?" % PROGRAMME)
         t.attend_texte("Tapez des touches")
@@ -126,7 +126,7 @@ class SORTIES(unittest.TestCase):
 
     def verifie_rendu(self, t, statut):
         t.attend_texte("STATUT=%d" % statut)
-        t.commande_shell("stty -g > apres; echo APRES-ESSAI")
+        t.commande_shell('stty -g > apres; echo APRES-""ESSAI')
         t.attend_texte("APRES-ESSAI")
         with open(os.path.join(t.dossier, "avant")) as a, open(os.path.join(t.dossier, "apres")) as b:
             self.assertEqual(a.read(), b.read(), "réglages du terminal")

@@ -9,7 +9,7 @@
 
 Chaque TMUX a son propre serveur (-L nom unique), sans configuration de l'utilisateur, avec
 escape-time à 0, TERM=tmux-256color, sans barre d'état, et le panneau reste après la fin de
-son programme (pour lire son statut) ; il est tué à la sortie du bloc with, quoi qu'il arrive.
+son programme (pour relire son écran) ; il est tué à la sortie du bloc with, quoi qu'il arrive.
 """
 
 import os
@@ -73,10 +73,13 @@ class TMUX:
         if not isinstance(commande, str):
             commande = " ".join(shlex.quote(str(c)) for c in commande)
         # Les variables passent par env, COLORTERM seulement si on la demande : le panneau
-        # hériterait sinon de l'environnement de qui lance les essais.
+        # hériterait sinon de l'environnement de qui lance les essais. Le statut va dans un
+        # fichier : tmux ne le donne pas toujours pour un panneau mort.
         prefixe = "env -u COLORTERM " + " ".join(shlex.quote("%s=%s" % kv) for kv in self.env.items())
+        self.fichier_statut = os.path.join(self.dossier, ".statut")
+        ligne = "%s sh -c %s; echo $? > %s" % (prefixe, shlex.quote(commande), shlex.quote(self.fichier_statut))
         self.tmux("new-session", "-d", "-x", str(self.largeur), "-y", str(self.hauteur),
-                  "-c", dossier or self.dossier, prefixe + " sh -c " + shlex.quote(commande))
+                  "-c", dossier or self.dossier, ligne)
 
     def lance_shell(self, dossier=None):
         """Un shell interactif, pour voir l'état du terminal avant et après un programme."""
@@ -143,9 +146,14 @@ class TMUX:
         return self.attend(lambda: motif in self.texte(), delai, repr(motif))
 
     def attend_fin(self, delai=DELAI):
-        """Attend que la commande du panneau se termine ; rend son statut."""
-        self.attend(lambda: self.etat("#{pane_dead}") == "1", delai, "fin du programme")
-        return int(self.etat("#{pane_dead_status}") or -1)
+        """Attend que la commande lancée se termine ; rend son statut (128 + n pour le signal n)."""
+        def statut():
+            if not os.path.exists(self.fichier_statut):
+                return None
+            with open(self.fichier_statut) as f:
+                texte = f.read().strip()
+            return texte or None
+        return int(self.attend(statut, delai, "fin du programme"))
 
 
 _SGR = re.compile(r"\x1b\[([0-9;:]*)m")
