@@ -1,5 +1,5 @@
-// Police de 8x8 points du mode graphique, données du projet : lettres, chiffres et signes
-// ASCII, lettres accentuées du français, filets et blocs de la page 437.
+// Police de 8x8 points du mode graphique, données du projet dessinées pour lui : les 256
+// caractères de la page 437 (lettres accentuées composées, filets et blocs calculés).
 #pragma once
 #include <array>
 #include <cstdint>
