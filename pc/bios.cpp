@@ -14,6 +14,10 @@ std::deque<std::uint16_t>& Tampon() {
     return tampon;
 }
 
+bool Touche_en_attente() { return !Tampon().empty(); }
+
+SCRUTATION scrutation_clavier;
+
 }  // namespace
 
 void Bios_forme_curseur(std::uint8_t premiere, std::uint8_t derniere) {
@@ -38,11 +42,8 @@ std::uint16_t Bios_lit_clavier() {
 }
 
 bool Bios_touche_prete(std::uint16_t* mot) {
-    // Qui scrute le clavier en boucle dort d'abord le temps que ses dessins auraient pris.
-    if (Tampon().empty()) {
-        Cadence_rattrape();
-        Rafraichit_et_attend(0);
-    }
+    // Une boucle qui ne fait que tester le clavier dort au lieu de tourner (voir cadence.h).
+    if (Tampon().empty()) Cadence_scrute(scrutation_clavier, Touche_en_attente);
     if (Tampon().empty()) return false;
     if (mot) *mot = Tampon().front();
     return true;
@@ -53,8 +54,20 @@ std::uint8_t& Etat_clavier_bios() {
     return etat;
 }
 
-void Clavier_depose(std::uint16_t mot) { Tampon().push_back(mot); }
+namespace {
+std::uint32_t depots = 0;
+}  // namespace
 
-void Vide_tampon_clavier() { Tampon().clear(); }
+void Clavier_depose(std::uint16_t mot) {
+    Tampon().push_back(mot);
+    ++depots;
+}
+
+std::uint32_t Clavier_depots() { return depots; }
+
+void Vide_tampon_clavier() {
+    Tampon().clear();
+    scrutation_clavier = {};
+}
 
 }  // namespace pc

@@ -18,6 +18,8 @@ std::uint8_t& Etat_clavier_bios();
 
 // Côté matériel : ce que les pilotes déposent dans le tampon du clavier.
 void Clavier_depose(std::uint16_t mot);
+// Nombre de mots déposés depuis le départ : un pilote composé y voit si l'un des siens a parlé.
+std::uint32_t Clavier_depots();
 void Vide_tampon_clavier();
 
 }  // namespace pc

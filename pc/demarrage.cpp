@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "pc/backends/fenetre/installe.h"
 #include "pc/backends/terminal/terminal.h"
 #include "pc/ecran_texte.h"
 
@@ -12,12 +13,18 @@ namespace pc {
 void Demarre(const char* nom) {
     Reinitialise_ecran();  // cases blanches sur noir, comme à l'allumage
     std::string raison;
-    if (terminal::Installe(nom, raison)) return;
-    // Sans terminal, c'est ici que le pilote fenêtre prendra le relais et montrera le
-    // mode texte dans une fenêtre.
-    std::fprintf(stderr, "%s : impossible de démarrer, %s.\n"
-                         "Lancez-le depuis un terminal d'au moins 80 colonnes sur 25 lignes.\n",
-                 nom, raison.c_str());
+    // Le texte va au terminal quand il y en a un, le graphique à une fenêtre quand il y a
+    // un affichage ; sans terminal, la fenêtre montre tout.
+    if (terminal::Installe(nom, raison)) {
+        fenetre::Adjoint_au_terminal(nom);
+        return;
+    }
+    std::string raison_fenetre;
+    if (fenetre::Installe(nom, raison_fenetre)) return;
+    std::fprintf(stderr, "%s : impossible de démarrer, %s, et %s.\n"
+                         "Lancez-le depuis un terminal d'au moins 80 colonnes sur 25 lignes, "
+                         "ou dans une session graphique.\n",
+                 nom, raison.c_str(), raison_fenetre.c_str());
     std::exit(1);
 }
 

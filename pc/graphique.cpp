@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <utility>
 
 #include "pc/backend.h"
@@ -14,11 +15,15 @@ namespace pc {
 namespace {
 
 // Coûts d'un VGA en 16 couleurs sur une machine d'époque : l'appel, puis chaque pixel
-// (un remplissage écrit huit pixels par octet, un trait un par un).
+// (un remplissage écrit huit pixels par octet, un trait un par un). L'ellipse pleine
+// calcule les bornes de chaque rangée en flottant émulé, sans coprocesseur : c'est sa
+// rangée qui coûte, bien plus que ses pixels. Réglés pour que le casse-briques aille
+// à 150-300 pixels par seconde mur plein, et pas plus de trois fois plus vite mur vide.
 constexpr std::int64_t APPEL_NS = 8000;
-constexpr std::int64_t PIXEL_TRAIT_NS = 400;
-constexpr std::int64_t PIXEL_REMPLI_NS = 120;
+constexpr std::int64_t PIXEL_TRAIT_NS = 150;
+constexpr std::int64_t PIXEL_REMPLI_NS = 35;
 constexpr std::int64_t PIXEL_TEXTE_NS = 250;
+constexpr std::int64_t RANGEE_ELLIPSE_NS = 230000;
 
 constexpr std::uint16_t MOTIFS_TRAIT[] = {0xFFFF, 0xCCCC, 0xFF18, 0xFF00};  // SOLID..DASHED
 
@@ -198,8 +203,9 @@ void bar(int gauche, int haut, int droite, int bas) {
 void fillellipse(int x, int y, int rayon_x, int rayon_y) {
     if (!Pret()) return;
     ETAT& e = Etat();
-    Charge(trace::Ellipse_pleine(e.pixels.data(), x, y, rayon_x, rayon_y, e.trait.couleur, e.remplissage),
-           PIXEL_REMPLI_NS);
+    std::int64_t n = trace::Ellipse_pleine(e.pixels.data(), x, y, rayon_x, rayon_y, e.trait.couleur, e.remplissage);
+    Cadence_charge((2 * std::abs(rayon_y) + 1) * RANGEE_ELLIPSE_NS / 1000);
+    Charge(n, PIXEL_REMPLI_NS);
 }
 
 const std::uint8_t* Pixels_graphiques() { return Etat().pixels.data(); }

@@ -1,14 +1,68 @@
 #include "pc/horloge.h"
 
+#include <chrono>
+
 #include "pc/backend.h"
+#include "pc/cadence.h"
 
 namespace pc {
 namespace {
 
-// Jour (numéro depuis une origine quelconque) de la dernière lecture des tops.
-long dernier_jour = -1;
+constexpr std::int64_t JOUR_US = std::int64_t{86400} * 1000000;
+// L'heure de l'hôte n'est relue qu'une fois la minute : entre-temps le temps monotone suffit.
+constexpr std::int64_t RECALAGE_US = std::int64_t{60} * 1000000;
 
-long Numero_jour(const INSTANT& i) { return (i.an * 12L + i.mois) * 31L + i.jour; }
+long Numero_jour(const INSTANT& i) {
+    using namespace std::chrono;
+    return sys_days{year{i.an} / month{unsigned(i.mois)} / day{unsigned(i.jour)}}.time_since_epoch().count();
+}
+
+// Où en est le jour à un instant du temps monotone.
+struct ANCRE {
+    std::int64_t temps_us = -1;
+    long jour = 0;
+    std::int64_t depuis_minuit_us = 0;
+};
+
+struct LECTURE {
+    long jour = -1;
+    std::uint32_t tops = 0;
+    std::uint64_t operations = 0;
+    int repetitions = 0;
+};
+
+ANCRE ancre;
+LECTURE derniere;
+
+void Recale_si_besoin(std::int64_t t) {
+    if (ancre.temps_us >= 0 && t >= ancre.temps_us && t - ancre.temps_us < RECALAGE_US) return;
+    INSTANT i = Backend().Maintenant();
+    ancre = {Backend().Temps_us(), Numero_jour(i), i.microsecondes_depuis_minuit};
+}
+
+// 1193180 / 65536 tops par seconde.
+std::uint32_t Tops_de(std::int64_t depuis_minuit_us) {
+    auto tops = static_cast<std::uint32_t>(depuis_minuit_us * 1193180 / 65536 / 1000000);
+    return tops < TOPS_PAR_JOUR ? tops : TOPS_PAR_JOUR - 1;
+}
+
+// Microsecondes depuis minuit où commence le top n ; après le dernier, minuit.
+std::int64_t Debut_du_top(std::uint32_t n) {
+    if (n >= TOPS_PAR_JOUR) return JOUR_US;
+    return (std::int64_t{n} * 65536 * 1000000 + 1193180 - 1) / 1193180;
+}
+
+struct JOUR_ET_TOPS {
+    long jour;
+    std::int64_t depuis_minuit_us;
+};
+
+JOUR_ET_TOPS Lit_instant() {
+    std::int64_t t = Backend().Temps_us();
+    Recale_si_besoin(t);
+    std::int64_t us = ancre.depuis_minuit_us + (t - ancre.temps_us);
+    return {ancre.jour + static_cast<long>(us / JOUR_US), us % JOUR_US};
+}
 
 }  // namespace
 
@@ -26,13 +80,30 @@ HEURE_DOS Heure_dos() {
 }
 
 std::uint32_t Bios_lit_tops(bool& minuit) {
-    INSTANT i = Backend().Maintenant();
-    long jour = Numero_jour(i);
-    minuit = dernier_jour >= 0 && jour != dernier_jour;
-    dernier_jour = jour;
-    // 1193180 / 65536 tops par seconde, soit 0x1800B0 tops en 24 heures.
-    auto tops = static_cast<std::uint32_t>(i.microsecondes_depuis_minuit * 1193180 / 65536 / 1000000);
-    return tops < TOPS_PAR_JOUR ? tops : TOPS_PAR_JOUR - 1;
+    // L'heure lue est celle où la machine d'époque aurait fini ce qu'elle dessinait.
+    Cadence_rattrape();
+    JOUR_ET_TOPS l = Lit_instant();
+    std::uint32_t tops = Tops_de(l.depuis_minuit_us);
+    bool meme = l.jour == derniere.jour && tops <= derniere.tops && Cadence_operations() == derniere.operations;
+    // Le même compte lu une troisième fois sans rien faire entre-temps : le programme attend
+    // qu'il change, on dort jusqu'au top suivant.
+    if (meme && derniere.repetitions >= 1) {
+        std::int64_t fin = Backend().Temps_us() + Debut_du_top(derniere.tops + 1) - l.depuis_minuit_us;
+        while (Backend().Temps_us() < fin) Rafraichit_et_attend(fin - Backend().Temps_us());
+        l = Lit_instant();
+        tops = Tops_de(l.depuis_minuit_us);
+        meme = false;
+    }
+    // Un recalage sur l'heure de l'hôte ne fait pas reculer le compte dans la journée.
+    if (l.jour == derniere.jour && tops < derniere.tops) tops = derniere.tops;
+    minuit = derniere.jour >= 0 && l.jour != derniere.jour;
+    derniere = {l.jour, tops, Cadence_operations(), meme ? derniere.repetitions + 1 : 0};
+    return tops;
+}
+
+void Reinitialise_horloge() {
+    ancre = {};
+    derniere = {};
 }
 
 }  // namespace pc

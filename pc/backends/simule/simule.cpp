@@ -7,6 +7,8 @@
 #include "pc/cp437.h"
 #include "pc/ecran_texte.h"
 #include "pc/graphique.h"
+#include "pc/horloge.h"
+#include "pc/ports.h"
 #include "pc/programme.h"
 #include "pc/touches_bios.h"
 
@@ -39,7 +41,9 @@ SIMULE::SIMULE() {
     Vide_tampon_clavier();
     Etat_clavier_bios() = 0;
     Reinitialise_graphique();
+    Reinitialise_ports();
     Reinitialise_cadence();
+    Reinitialise_horloge();
     Installe_backend(this);
 }
 

@@ -238,7 +238,8 @@ void TERMINAL::Attend_entree(std::int64_t delai_us) {
             for (std::uint16_t mot : mots) Clavier_depose(mot);
             if (!mots.empty()) return;
         }
-        if (fin >= 0 && maintenant >= fin) return;  // un Échap en suspens se résoudra au prochain appel
+        // Un Échap en suspens se résoudra au prochain appel ; un délai nul regarde une fois.
+        if (fin >= 0 && maintenant >= fin && delai_us > 0) return;
         std::int64_t attente = fin < 0 ? -1 : std::max<std::int64_t>(0, fin - maintenant);
         if (decodeur.En_attente()) {
             std::int64_t reste_echap = std::max<std::int64_t>(0, dernier_octet_us + delai_echap - maintenant);

@@ -1,0 +1,151 @@
+#include "pc/backends/fenetre/clavier_sdl.h"
+
+#include <array>
+#include <utility>
+
+#include "pc/touches_bios.h"
+
+namespace pc::fenetre {
+namespace {
+
+using B = std::pair<SDL_Scancode, std::uint8_t>;
+
+// Les positions du clavier PC 102 touches.
+constexpr B POSITIONS[] = {
+    {SDL_SCANCODE_ESCAPE, 0x01}, {SDL_SCANCODE_1, 0x02}, {SDL_SCANCODE_2, 0x03}, {SDL_SCANCODE_3, 0x04},
+    {SDL_SCANCODE_4, 0x05}, {SDL_SCANCODE_5, 0x06}, {SDL_SCANCODE_6, 0x07}, {SDL_SCANCODE_7, 0x08},
+    {SDL_SCANCODE_8, 0x09}, {SDL_SCANCODE_9, 0x0A}, {SDL_SCANCODE_0, 0x0B}, {SDL_SCANCODE_MINUS, 0x0C},
+    {SDL_SCANCODE_EQUALS, 0x0D}, {SDL_SCANCODE_BACKSPACE, 0x0E}, {SDL_SCANCODE_TAB, 0x0F},
+    {SDL_SCANCODE_Q, 0x10}, {SDL_SCANCODE_W, 0x11}, {SDL_SCANCODE_E, 0x12}, {SDL_SCANCODE_R, 0x13},
+    {SDL_SCANCODE_T, 0x14}, {SDL_SCANCODE_Y, 0x15}, {SDL_SCANCODE_U, 0x16}, {SDL_SCANCODE_I, 0x17},
+    {SDL_SCANCODE_O, 0x18}, {SDL_SCANCODE_P, 0x19}, {SDL_SCANCODE_LEFTBRACKET, 0x1A},
+    {SDL_SCANCODE_RIGHTBRACKET, 0x1B}, {SDL_SCANCODE_RETURN, 0x1C}, {SDL_SCANCODE_KP_ENTER, 0x1C},
+    {SDL_SCANCODE_A, 0x1E}, {SDL_SCANCODE_S, 0x1F}, {SDL_SCANCODE_D, 0x20}, {SDL_SCANCODE_F, 0x21},
+    {SDL_SCANCODE_G, 0x22}, {SDL_SCANCODE_H, 0x23}, {SDL_SCANCODE_J, 0x24}, {SDL_SCANCODE_K, 0x25},
+    {SDL_SCANCODE_L, 0x26}, {SDL_SCANCODE_SEMICOLON, 0x27}, {SDL_SCANCODE_APOSTROPHE, 0x28},
+    {SDL_SCANCODE_GRAVE, 0x29}, {SDL_SCANCODE_BACKSLASH, 0x2B}, {SDL_SCANCODE_NONUSHASH, 0x2B},
+    {SDL_SCANCODE_Z, 0x2C}, {SDL_SCANCODE_X, 0x2D}, {SDL_SCANCODE_C, 0x2E}, {SDL_SCANCODE_V, 0x2F},
+    {SDL_SCANCODE_B, 0x30}, {SDL_SCANCODE_N, 0x31}, {SDL_SCANCODE_M, 0x32}, {SDL_SCANCODE_COMMA, 0x33},
+    {SDL_SCANCODE_PERIOD, 0x34}, {SDL_SCANCODE_SLASH, 0x35}, {SDL_SCANCODE_KP_DIVIDE, 0x35},
+    {SDL_SCANCODE_KP_MULTIPLY, 0x37}, {SDL_SCANCODE_SPACE, 0x39}, {SDL_SCANCODE_NONUSBACKSLASH, 0x56},
+    {SDL_SCANCODE_F1, 0x3B}, {SDL_SCANCODE_F2, 0x3C}, {SDL_SCANCODE_F3, 0x3D}, {SDL_SCANCODE_F4, 0x3E},
+    {SDL_SCANCODE_F5, 0x3F}, {SDL_SCANCODE_F6, 0x40}, {SDL_SCANCODE_F7, 0x41}, {SDL_SCANCODE_F8, 0x42},
+    {SDL_SCANCODE_F9, 0x43}, {SDL_SCANCODE_F10, 0x44}, {SDL_SCANCODE_F11, 0x57}, {SDL_SCANCODE_F12, 0x58},
+    {SDL_SCANCODE_HOME, 0x47}, {SDL_SCANCODE_UP, 0x48}, {SDL_SCANCODE_PAGEUP, 0x49},
+    {SDL_SCANCODE_LEFT, 0x4B}, {SDL_SCANCODE_RIGHT, 0x4D}, {SDL_SCANCODE_END, 0x4F},
+    {SDL_SCANCODE_DOWN, 0x50}, {SDL_SCANCODE_PAGEDOWN, 0x51}, {SDL_SCANCODE_INSERT, 0x52},
+    {SDL_SCANCODE_DELETE, 0x53}, {SDL_SCANCODE_KP_7, 0x47}, {SDL_SCANCODE_KP_8, 0x48},
+    {SDL_SCANCODE_KP_9, 0x49}, {SDL_SCANCODE_KP_MINUS, 0x4A}, {SDL_SCANCODE_KP_4, 0x4B},
+    {SDL_SCANCODE_KP_5, 0x4C}, {SDL_SCANCODE_KP_6, 0x4D}, {SDL_SCANCODE_KP_PLUS, 0x4E},
+    {SDL_SCANCODE_KP_1, 0x4F}, {SDL_SCANCODE_KP_2, 0x50}, {SDL_SCANCODE_KP_3, 0x51},
+    {SDL_SCANCODE_KP_0, 0x52}, {SDL_SCANCODE_KP_PERIOD, 0x53},
+};
+
+constexpr std::array<std::uint8_t, SDL_NUM_SCANCODES> Table_positions() {
+    std::array<std::uint8_t, SDL_NUM_SCANCODES> t{};
+    for (const B& b : POSITIONS) t[b.first] = b.second;
+    return t;
+}
+constexpr auto TABLE = Table_positions();
+
+// Le modificateur au sens du BIOS : 0 aucun, 1 Maj, 2 Ctrl, 3 Alt (Alt l'emporte).
+int Modificateur(std::uint16_t mod) {
+    if (mod & KMOD_LALT) return 3;
+    if (mod & KMOD_CTRL) return 2;
+    if (mod & KMOD_SHIFT) return 1;
+    return 0;
+}
+
+bool Pave_chiffres(SDL_Scancode code) { return code >= SDL_SCANCODE_KP_1 && code <= SDL_SCANCODE_KP_PERIOD; }
+
+bool Deplacement_gris(SDL_Scancode code) {
+    switch (code) {
+        case SDL_SCANCODE_HOME: case SDL_SCANCODE_UP: case SDL_SCANCODE_PAGEUP: case SDL_SCANCODE_LEFT:
+        case SDL_SCANCODE_RIGHT: case SDL_SCANCODE_END: case SDL_SCANCODE_DOWN: case SDL_SCANCODE_PAGEDOWN:
+        case SDL_SCANCODE_INSERT: case SDL_SCANCODE_DELETE: return true;
+        default: return false;
+    }
+}
+
+// Flèches, Début, Fin, pages, Inser, Suppr : caractère 0 ; Ctrl en change certaines.
+std::uint16_t Deplacement(std::uint8_t b, int m) {
+    if (m == 2) {
+        switch (b) {
+            case 0x4B: return bios::CTRL_GAUCHE;
+            case 0x4D: return bios::CTRL_DROITE;
+            case 0x4F: return bios::CTRL_FIN;
+            case 0x51: return bios::CTRL_PAGE_BAS;
+            case 0x47: return bios::CTRL_DEBUT;
+            case 0x49: return bios::CTRL_PAGE_HAUT;
+            default: break;
+        }
+    }
+    return bios::Mot(b);
+}
+
+// Touches de commande : leur mot ne dépend pas de la disposition.
+std::uint16_t Commande(std::uint8_t b, int m) {
+    switch (b) {
+        case 0x01: return bios::ECHAP;
+        case 0x0E: return m == 2 ? bios::Mot(0x0E, 0x7F) : bios::RETOUR_ARRIERE;
+        case 0x0F: return m == 1 ? bios::MAJ_TAB : bios::TAB;
+        case 0x1C: return m == 2 ? bios::Mot(0x1C, 0x0A) : bios::ENTREE;
+        default: break;
+    }
+    if (b >= 0x3B && b <= 0x44) return bios::Fonction(b - 0x3B + 1, m);
+    if (b == 0x57 || b == 0x58) return bios::Fonction(b - 0x57 + 11, m);
+    return 0;
+}
+
+// Alt + touche imprimable : le code de la touche, caractère 0 ; la rangée des
+// chiffres a ses codes à part (Alt+1 = 7800).
+std::uint16_t Alt_imprimable(std::uint8_t b) {
+    if (b >= 0x02 && b <= 0x0D) return bios::Mot(static_cast<std::uint8_t>(b + 0x76));
+    if (b == 0x39) return bios::ESPACE;
+    return bios::Mot(b);
+}
+
+// Ctrl + lettre (selon la disposition) : le caractère de commande.
+std::uint16_t Ctrl_imprimable(std::uint8_t b, SDL_Keycode sym) {
+    if (sym >= 'a' && sym <= 'z') return bios::Mot(b, static_cast<std::uint8_t>(sym - 'a' + 1));
+    switch (sym) {
+        case '[': return bios::Mot(b, 0x1B);
+        case '\\': return bios::Mot(b, 0x1C);
+        case ']': return bios::Mot(b, 0x1D);
+        case ' ': return bios::ESPACE;
+        default: return 0;
+    }
+}
+
+}  // namespace
+
+std::uint8_t Balayage_pc(SDL_Scancode code) {
+    return code >= 0 && code < SDL_NUM_SCANCODES ? TABLE[code] : 0;
+}
+
+APPUI Traduit_appui(SDL_Scancode code, SDL_Keycode sym, std::uint16_t mod) {
+    std::uint8_t b = Balayage_pc(code);
+    if (b == 0) return {};
+    int m = Modificateur(mod);
+    if (std::uint16_t mot = Commande(b, m)) return {mot, false, b};
+    // Le pavé donne ses chiffres avec Verr Num (Maj inverse), ses déplacements sinon.
+    bool chiffre = ((mod & KMOD_NUM) != 0) != ((mod & KMOD_SHIFT) != 0);
+    if (Deplacement_gris(code) || (Pave_chiffres(code) && !chiffre)) return {Deplacement(b, m), false, b};
+    if (m == 3) return {Alt_imprimable(b), false, b};
+    if (m == 2) return {Ctrl_imprimable(b, sym), false, b};
+    return {0, true, b};
+}
+
+std::uint8_t Etat_majuscules(std::uint16_t mod, std::uint8_t ancien) {
+    std::uint8_t e = ancien & 0x80;
+    if (mod & KMOD_RSHIFT) e |= 0x01;
+    if (mod & KMOD_LSHIFT) e |= 0x02;
+    if (mod & KMOD_CTRL) e |= 0x04;
+    if (mod & KMOD_ALT) e |= 0x08;
+    if (mod & KMOD_SCROLL) e |= 0x10;
+    if (mod & KMOD_NUM) e |= 0x20;
+    if (mod & KMOD_CAPS) e |= 0x40;
+    return e;
+}
+
+}  // namespace pc::fenetre

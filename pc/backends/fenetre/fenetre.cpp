@@ -1,0 +1,174 @@
+#include "pc/backends/fenetre/fenetre.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+
+#include "pc/backends/fenetre/reveil.h"
+#include "pc/cp437.h"
+
+namespace pc::fenetre {
+namespace {
+
+bool Variable(const char* nom) {
+    const char* v = std::getenv(nom);
+    return v && *v;
+}
+
+// Le plus grand facteur entier qui tient dans l'écran de l'hôte.
+int Echelle_initiale() {
+    SDL_Rect r;
+    if (SDL_GetDisplayUsableBounds(0, &r) != 0) return 1;
+    int e = std::min(r.w * 9 / 10 / 640, r.h * 9 / 10 / 480);
+    return std::max(1, e);
+}
+
+}  // namespace
+
+std::unique_ptr<FENETRE> FENETRE::Cree(const std::string& titre, bool montre_texte, std::string& erreur) {
+    std::unique_ptr<FENETRE> f(new FENETRE(titre, montre_texte));
+    if (montre_texte) {
+        std::optional<POLICE> p = Police_console(16, erreur);
+        if (!p) return nullptr;
+        f->police_16 = std::move(*p);
+    }
+    return f;
+}
+
+FENETRE::FENETRE(std::string t, bool texte) : titre(std::move(t)), montre_texte(texte) {}
+
+FENETRE::~FENETRE() { Rend(); }
+
+bool FENETRE::Affichage_annonce() {
+    return Variable("DISPLAY") || Variable("WAYLAND_DISPLAY") || Variable("SDL_VIDEODRIVER");
+}
+
+bool FENETRE::Initialise_video() {
+    if (video != 0) return video > 0;
+    video = -1;
+    if (!Affichage_annonce()) return false;
+    // Les signaux restent au pilote du terminal et au programme.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    video = 1;
+    return true;
+}
+
+void FENETRE::Ouvre_fenetre() {
+    if (fenetre || !Initialise_video()) return;
+    int k = Echelle_initiale();
+    fenetre = SDL_CreateWindow(titre.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 640 * k, 480 * k,
+                               SDL_WINDOW_RESIZABLE);
+    if (!fenetre) return;
+    // Sans synchronisation verticale : c'est le pilote qui cadence, et jamais en bloquant.
+    rendu = SDL_CreateRenderer(fenetre, -1, 0);
+    if (!rendu) rendu = SDL_CreateRenderer(fenetre, -1, SDL_RENDERER_SOFTWARE);
+    SDL_RenderSetIntegerScale(rendu, SDL_TRUE);
+    SDL_DisplayMode mode;
+    if (SDL_GetWindowDisplayMode(fenetre, &mode) == 0 && mode.refresh_rate > 0)
+        intervalle_image_us = 1000000 / mode.refresh_rate;
+    SDL_StartTextInput();
+    a_redessiner = true;
+}
+
+void FENETRE::Ferme_fenetre() {
+    if (texture_graphique) SDL_DestroyTexture(texture_graphique);
+    if (texture_texte) SDL_DestroyTexture(texture_texte);
+    if (rendu) SDL_DestroyRenderer(rendu);
+    if (fenetre) SDL_DestroyWindow(fenetre);
+    texture_graphique = texture_texte = nullptr;
+    rendu = nullptr;
+    fenetre = nullptr;
+    texte_montre.clear();
+    balayage_en_attente = AUCUN;
+}
+
+void FENETRE::Rend() {
+    son.Ferme();
+    Ferme_fenetre();
+    if (video > 0) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    video = 0;
+}
+
+void FENETRE::Attend(std::int64_t delai_us, REVEIL* reveil) {
+    if (montre_texte) Ouvre_fenetre();
+    const std::int64_t fin = delai_us < 0 ? INT64_MAX : Temps_us() + delai_us;
+    bool fini = false;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) fini |= Traite(e) || (reveil && e.type == REVEIL::Type_evenement());
+    for (;;) {
+        Presente_si_due();
+        std::int64_t t = Temps_us();
+        if (fini || t >= fin || !fenetre) return;
+        std::int64_t echeance = std::min(fin, Prochaine_echeance(t));
+        int ms = static_cast<int>(std::clamp<std::int64_t>((echeance - t + 999) / 1000, 1, 1000000));
+        if (reveil) reveil->Arme();
+        if (!SDL_WaitEventTimeout(&e, ms)) continue;
+        do fini |= Traite(e) || (reveil && e.type == REVEIL::Type_evenement());
+        while (SDL_PollEvent(&e));
+    }
+}
+
+std::int64_t FENETRE::Temps_us() {
+    using namespace std::chrono;
+    return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+INSTANT FENETRE::Maintenant() {
+    using namespace std::chrono;
+    auto maintenant = system_clock::now();
+    std::time_t secondes = system_clock::to_time_t(maintenant);
+    std::tm t{};
+    localtime_r(&secondes, &t);
+    auto us = duration_cast<microseconds>(maintenant.time_since_epoch()).count() % 1000000;
+    return {t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, t.tm_wday,
+            ((t.tm_hour * 60LL + t.tm_min) * 60 + t.tm_sec) * 1000000 + us};
+}
+
+// Sans terminal, la sortie standard va à un journal ou à un tube : en UTF-8, les
+// commandes (fin de ligne, tabulation) gardées telles quelles.
+void FENETRE::Sortie_standard(std::string_view cp437) {
+    std::string utf8;
+    for (char c : cp437) {
+        if (static_cast<unsigned char>(c) < 0x20) utf8 += c;
+        else Ajoute_utf8(utf8, Cp437_vers_unicode(static_cast<std::uint8_t>(c)));
+    }
+    std::fwrite(utf8.data(), 1, utf8.size(), stdout);
+    std::fflush(stdout);
+}
+
+void FENETRE::Termine(int statut) {
+    Rend();
+    std::fflush(stdout);
+    std::exit(statut);
+}
+
+void FENETRE::Ouvre_graphique() {
+    Ouvre_fenetre();
+    graphique_ouvert = fenetre != nullptr;
+    a_redessiner = true;
+}
+
+void FENETRE::Presente_graphique(const std::uint8_t* p) {
+    pixels = p;
+    graphique_change = true;
+    Presente_si_due();
+}
+
+void FENETRE::Ferme_graphique() {
+    graphique_ouvert = false;
+    pixels = nullptr;
+    if (!montre_texte) Ferme_fenetre();
+    a_redessiner = true;
+}
+
+void FENETRE::Presente_texte(const ECRAN_TEXTE&) {
+    if (!montre_texte) return;
+    Ouvre_fenetre();
+    texte_change = true;
+    Presente_si_due();
+}
+
+}  // namespace pc::fenetre

@@ -1,0 +1,34 @@
+#include "pc/backends/fenetre/installe.h"
+
+#include <memory>
+
+#include "pc/backends/fenetre/compose.h"
+#include "pc/backends/fenetre/fenetre.h"
+
+namespace pc::fenetre {
+
+bool Installe(const char* nom, std::string& raison) {
+    if (!FENETRE::Affichage_annonce()) {
+        raison = "aucun affichage n'est annoncé (DISPLAY est vide)";
+        return false;
+    }
+    static std::unique_ptr<FENETRE> fenetre = FENETRE::Cree(nom, true, raison);
+    if (!fenetre) return false;
+    if (!fenetre->Graphique_possible()) {
+        raison = "l'affichage ne répond pas";
+        return false;
+    }
+    Installe_backend(fenetre.get());
+    return true;
+}
+
+void Adjoint_au_terminal(const char* nom) {
+    if (!FENETRE::Affichage_annonce()) return;
+    std::string erreur;
+    std::unique_ptr<FENETRE> f = FENETRE::Cree(nom, false, erreur);
+    if (!f) return;
+    static COMPOSE compose(Backend(), std::move(f));
+    Installe_backend(&compose);
+}
+
+}  // namespace pc::fenetre

@@ -1,0 +1,15 @@
+// Mise en service du pilote fenêtre par le démarrage de la plate-forme.
+#pragma once
+#include <string>
+
+namespace pc::fenetre {
+
+// Sans terminal : la fenêtre montre le texte comme le graphique. Faux, avec la raison
+// en français, sans affichage ou sans police.
+bool Installe(const char* nom, std::string& raison);
+
+// Le pilote du terminal déjà en service garde le texte ; le graphique ira à une fenêtre
+// si l'environnement annonce un affichage, et les touches viendront des deux.
+void Adjoint_au_terminal(const char* nom);
+
+}  // namespace pc::fenetre

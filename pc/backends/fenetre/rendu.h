@@ -1,0 +1,30 @@
+// Images ARGB8888 de l'écran : graphique indexé et texte en police bitmap.
+#pragma once
+#include <array>
+#include <cstdint>
+
+#include "pc/backends/fenetre/police_psf.h"
+#include "pc/ecran_texte.h"
+
+namespace pc::fenetre {
+
+// Les 16 couleurs du VGA.
+extern const std::array<std::uint32_t, 16> PALETTE_VGA;
+
+// Un indice de couleur par octet vers ARGB ; seuls les 4 bits bas comptent.
+void Convertit_indexe(const std::uint8_t* indices, std::size_t nombre, std::uint32_t* argb);
+
+// Largeur et hauteur en pixels de l'écran texte dans cette police.
+constexpr int LARGEUR_TEXTE = COLONNES * 8;
+inline int Hauteur_texte(const ECRAN_TEXTE& e, const POLICE& p) { return e.lignes * p.hauteur; }
+
+// Phases du clignotement, que le pilote fait avancer avec le temps.
+struct CLIGNOTEMENT {
+    bool curseur_allume = true;
+    bool texte_allume = true;  // bit 7 de l'attribut : le caractère s'éteint par moments
+};
+
+// Dessine la page affichée (LARGEUR_TEXTE x Hauteur_texte pixels, ligne après ligne).
+void Dessine_texte(const ECRAN_TEXTE& e, const POLICE& p, CLIGNOTEMENT phase, std::uint32_t* argb);
+
+}  // namespace pc::fenetre

@@ -1,0 +1,68 @@
+#include "pc/backends/fenetre/son.h"
+
+#include <SDL2/SDL.h>
+
+namespace pc::fenetre {
+namespace {
+
+constexpr double FREQUENCE_BIP = 1193180.0 / 1331;  // le diviseur de la sonnerie du BIOS
+constexpr double DUREE_BIP_S = 0.25;
+
+}  // namespace
+
+SON::~SON() { Ferme(); }
+
+// Ouvert au premier son : un programme muet n'attend pas le serveur de son.
+bool SON::Ouvre() {
+    if (essaye) return peripherique != 0;
+    essaye = true;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    SDL_AudioSpec voulu{}, obtenu{};
+    voulu.freq = 48000;
+    voulu.format = AUDIO_S16SYS;
+    voulu.channels = 1;
+    voulu.samples = 512;  // une dizaine de millisecondes : les notes tombent à temps
+    voulu.callback = &SON::Remplit;
+    voulu.userdata = this;
+    peripherique = SDL_OpenAudioDevice(nullptr, 0, &voulu, &obtenu, 0);
+    if (peripherique == 0) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    taux = obtenu.freq;
+    onde = std::make_unique<ONDE_CARREE>(taux);
+    SDL_PauseAudioDevice(peripherique, 0);
+    return true;
+}
+
+void SON::Remplit(void* moi, Uint8* flux, int octets) {
+    SON& s = *static_cast<SON*>(moi);
+    int n = octets / 2;
+    bool bip = s.frequence == 0 && s.bip_restant > 0;
+    s.onde->Fixe_frequence(bip ? FREQUENCE_BIP : s.frequence);
+    s.onde->Produit(reinterpret_cast<std::int16_t*>(flux), n);
+    if (s.bip_restant > 0) s.bip_restant -= n;
+}
+
+void SON::Haut_parleur(double f) {
+    if (f != 0 ? !Ouvre() : peripherique == 0) return;
+    SDL_LockAudioDevice(peripherique);
+    frequence = f;
+    SDL_UnlockAudioDevice(peripherique);
+}
+
+void SON::Bip() {
+    if (!Ouvre()) return;
+    SDL_LockAudioDevice(peripherique);
+    bip_restant = static_cast<std::int64_t>(DUREE_BIP_S * taux);
+    SDL_UnlockAudioDevice(peripherique);
+}
+
+void SON::Ferme() {
+    if (peripherique == 0) return;
+    SDL_CloseAudioDevice(peripherique);
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    peripherique = 0;
+}
+
+}  // namespace pc::fenetre

@@ -1,0 +1,125 @@
+# Utilitaires des essais de bout en bout sous Xvfb, à sourcer depuis un script bash :
+#   source xvfb_outils.sh
+#   xvfb_demarre 1024x768          # son propre affichage, sur un numéro libre ; DISPLAY exporté
+#   id=$(xvfb_attend_fenetre "titre")
+#   xvfb_tape "$id" "abc" ; xvfb_touches "$id" F1 alt+x
+#   xvfb_capture "$id" image.png ; xvfb_pixel image.png 10 20   # -> 0000AA
+#   xvfb_ferme "$id"               # comme le bouton de fermeture du gestionnaire de fenêtres
+# L'affichage et les processus lancés par xvfb_lance sont arrêtés à la sortie du script.
+# XVFB_OUTILS_BIN : dossier de l'outil envoie_fermeture (construit avec les essais).
+
+XVFB_PID=""
+XVFB_LANCES=()
+
+xvfb_nettoie() {
+    local p
+    for p in "${XVFB_LANCES[@]}"; do kill "$p" 2>/dev/null; done
+    for p in "${XVFB_LANCES[@]}"; do wait "$p" 2>/dev/null; done
+    if [ -n "$XVFB_PID" ]; then
+        kill "$XVFB_PID" 2>/dev/null
+        wait "$XVFB_PID" 2>/dev/null
+    fi
+    XVFB_PID=""
+    XVFB_LANCES=()
+}
+
+# Démarre Xvfb ; c'est lui qui choisit un numéro libre (-displayfd).
+xvfb_demarre() {
+    local geometrie=${1:-1024x768} numero
+    numero=$(mktemp)
+    Xvfb -displayfd 3 -screen 0 "${geometrie}x24" -nolisten tcp -noreset 3>"$numero" 2>/dev/null &
+    XVFB_PID=$!
+    trap xvfb_nettoie EXIT
+    local i
+    for i in $(seq 1 100); do
+        [ -s "$numero" ] && break
+        sleep 0.05
+    done
+    [ -s "$numero" ] || { echo "Xvfb n'a pas démarré" >&2; rm -f "$numero"; return 1; }
+    export DISPLAY=":$(head -n1 "$numero")"
+    rm -f "$numero"
+    for i in $(seq 1 100); do
+        xdpyinfo >/dev/null 2>&1 && return 0
+        sleep 0.05
+    done
+    echo "Xvfb ne répond pas sur $DISPLAY" >&2
+    return 1
+}
+
+# Lance une commande en arrière-plan, arrêtée à la fin du script si elle tourne encore.
+# Son numéro de processus est dans XVFB_DERNIER.
+xvfb_lance() {
+    "$@" &
+    XVFB_DERNIER=$!
+    XVFB_LANCES+=("$XVFB_DERNIER")
+}
+
+# Identifiant de la première fenêtre visible de ce titre, attendue au plus 10 s.
+xvfb_attend_fenetre() {
+    local titre=$1 id i
+    for i in $(seq 1 100); do
+        id=$(xdotool search --onlyvisible --name "^${titre}\$" 2>/dev/null | head -n1)
+        [ -n "$id" ] && { echo "$id"; return 0; }
+        sleep 0.1
+    done
+    echo "fenêtre « $titre » introuvable" >&2
+    return 1
+}
+
+# Vrai quand plus aucune fenêtre visible de ce titre n'existe (au plus 10 s).
+xvfb_attend_disparition() {
+    local titre=$1 i
+    for i in $(seq 1 100); do
+        [ -z "$(xdotool search --onlyvisible --name "^${titre}\$" 2>/dev/null)" ] && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# Sans gestionnaire de fenêtres, le clavier va à la fenêtre qui a le focus.
+xvfb_focus() {
+    xdotool windowfocus --sync "$1" 2>/dev/null || xdotool windowfocus "$1"
+}
+
+xvfb_tape() {
+    xvfb_focus "$1"
+    xdotool type --delay 60 -- "$2"
+}
+
+# Touches nommées comme xdotool : F1 Return Escape alt+x ctrl+a shift+Tab...
+xvfb_touches() {
+    local id=$1
+    shift
+    xvfb_focus "$id"
+    xdotool key --delay 60 -- "$@"
+}
+
+xvfb_capture() {
+    import -window "$1" "$2"
+}
+
+# Couleur d'un pixel d'une image, en hexadécimal RRGGBB.
+xvfb_pixel() {
+    convert "$1" -format "%[hex:p{$2,$3}]" info:- | cut -c1-6
+}
+
+# Taille d'une fenêtre : « largeur hauteur ».
+xvfb_taille() {
+    xdotool getwindowgeometry "$1" | sed -n 's/.*Geometry: \([0-9]*\)x\([0-9]*\).*/\1 \2/p'
+}
+
+# Demande la fermeture comme un gestionnaire de fenêtres (WM_DELETE_WINDOW).
+xvfb_ferme() {
+    "${XVFB_OUTILS_BIN:-.}/envoie_fermeture" "$1"
+}
+
+# Attend qu'un fichier contienne une ligne qui correspond au motif (au plus 10 s).
+xvfb_attend_ligne() {
+    local fichier=$1 motif=$2 i
+    for i in $(seq 1 100); do
+        grep -qE -- "$motif" "$fichier" 2>/dev/null && return 0
+        sleep 0.1
+    done
+    echo "attendu dans $fichier : $motif" >&2
+    return 1
+}
