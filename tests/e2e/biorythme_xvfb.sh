@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# biorythme de bout en bout avec un affichage (Xvfb) : le dialogue et le rapport dans le
-# terminal (tmux), le graphique dans la fenêtre (capture vérifiée pixel par pixel), les
-# touches du graphique envoyées à la fenêtre par xdotool, F pour finir avec le statut 0.
+# biorythme de bout en bout avec un affichage (Xvfb) :
+#  1. lancé d'un terminal (tmux) : le dialogue et le rapport dans le terminal, le graphique
+#     dans la fenêtre (capture vérifiée pixel par pixel), les touches du graphique envoyées
+#     à la fenêtre par xdotool, f pour finir avec le statut 0 et un terminal propre ;
+#  2. lancé sans terminal : tout dans la fenêtre, et la fermer termine avec le statut 0.
 # Usage : biorythme_xvfb.sh CHEMIN_DU_PROGRAMME DOSSIER_OUTILS [DOSSIER_IMAGES]
 set -uo pipefail
 export LC_ALL=C.UTF-8
@@ -13,7 +15,6 @@ images=${3:-}
 dossier=$(mktemp -d)
 serveur="biorythme_xvfb_$$"
 t() { tmux -L "$serveur" "$@"; }
-trap 't kill-server 2>/dev/null; xvfb_nettoie; rm -rf "$dossier"' EXIT
 
 echec() {
     echo "ÉCHEC : $*" >&2
@@ -33,6 +34,9 @@ attend_texte() {
 touches() { t send-keys -t bio "$@"; }
 
 xvfb_demarre 1024x768 || exit 1
+# Après xvfb_demarre, qui pose son propre piège : le nôtre arrête aussi tmux.
+trap 't kill-server 2>/dev/null; xvfb_nettoie; rm -rf "$dossier"' EXIT
+trap 'exit 1' INT TERM
 cd "$dossier"
 t -f /dev/null new-session -d -s bio -x 80 -y 25 \
     "printf 'AVANT-BIORYTHME\n'; stty -g > stty_avant; SDL_AUDIODRIVER=dummy '$programme' > sortie; echo \"statut=\$?\"; stty -g > stty_apres; sleep 600"
@@ -84,4 +88,25 @@ xvfb_attend_disparition biorythme || echec "la fenêtre est restée ouverte"
 ecran | grep -qF "AVANT-BIORYTHME" || echec "l'écran du terminal n'a pas été rendu"
 cmp -s stty_avant stty_apres || echec "réglages du terminal non rétablis"
 [[ "$(t display-message -p -t bio '#{alternate_on}')" == 0 ]] || echec "écran alternatif resté actif"
+t kill-session -t bio
+
+# 2. Sans terminal : le titre, les dates et le graphique dans la même fenêtre.
+setsid -w "$programme" </dev/null >"$dossier/sortie2" 2>&1 &
+sans_terminal=$!
+XVFB_LANCES+=("$sans_terminal")
+id=$(xvfb_attend_fenetre biorythme) || echec "pas de fenêtre sans terminal"
+sleep 0.5
+xvfb_tape "$id" "01/01/1950"
+xvfb_touches "$id" Return
+xvfb_tape "$id" "01/01/1990"
+xvfb_touches "$id" Return space
+sleep 0.5
+xvfb_capture "$id" "$dossier/graphique2.png"
+[[ "$(xvfb_pixel "$dossier/graphique2.png" 64 20)" == FFFFFF ]] || echec "graphique absent de la fenêtre sans terminal"
+[[ "$(xvfb_pixel "$dossier/graphique2.png" 222 402)" == FFFFFF ]] || echec "légende émotionnelle absente"
+xvfb_ferme "$id"
+wait "$sans_terminal"
+statut=$?
+[[ "$statut" == 0 ]] || echec "fermer la fenêtre : statut $statut au lieu de 0"
+[[ ! -s "$dossier/sortie2" ]] || echec "message inattendu : $(cat "$dossier/sortie2")"
 echo "biorythme sous Xvfb : d'accord"
