@@ -54,13 +54,15 @@ public:
 
     void Prend() {
         termios brut = origine;
-        // Octets tels quels ; les signaux (Ctrl+C, Ctrl+Z) restent ceux du terminal.
+        // Octets tels quels. Ctrl+C est une touche comme sous le BIOS (un programme ne meurt
+        // pas en perdant sa saisie) ; Ctrl+Z suspend et Ctrl+\ interrompt, comme partout.
         brut.c_iflag &= ~static_cast<tcflag_t>(IXON | ICRNL | INLCR | IGNCR | ISTRIP | BRKINT | PARMRK);
         brut.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | IEXTEN);
         brut.c_oflag &= ~static_cast<tcflag_t>(OPOST);
         brut.c_cflag |= CS8;
         brut.c_cc[VMIN] = 1;
         brut.c_cc[VTIME] = 0;
+        brut.c_cc[VINTR] = _POSIX_VDISABLE;
         tcsetattr(fd, TCSADRAIN, &brut);
         // Alt envoie Échap (xterm), pas de collage encadré.
         Ecrit(capacites.entre_ecran + capacites.pave_application + "\x1b[?1036h\x1b[?2004l");
