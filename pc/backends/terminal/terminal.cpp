@@ -21,6 +21,7 @@
 #include "pc/backends/terminal/terminfo.h"
 #include "pc/bios.h"
 #include "pc/cp437.h"
+#include "pc/fin_demandee.h"
 #include "pc/touches_bios.h"
 
 namespace pc::terminal {
@@ -193,7 +194,10 @@ bool TERMINAL::Lit_clavier(bool deposer) {
     char octets[256];
     ssize_t n = read(fd, octets, sizeof octets);
     if (n < 0 && (errno == EINTR || errno == EAGAIN)) return false;
-    if (n <= 0) raise(SIGHUP);  // terminal fermé sans signal : même fin qu'un raccrochage
+    if (n <= 0) {
+        raise(SIGHUP);  // terminal fermé sans signal : même fin qu'un raccrochage
+        return false;
+    }
     dernier_octet_us = Temps_us();
     if (!deposer) return false;
     std::vector<std::uint16_t> mots;
@@ -203,6 +207,12 @@ bool TERMINAL::Lit_clavier(bool deposer) {
 }
 
 void TERMINAL::Traite_signaux() {
+    if (int signal = Fin_differee()) {
+        Fin_demandee();  // d'ordinaire, le programme finit ici
+        Rend_terminal();
+        std::signal(signal, SIG_DFL);
+        raise(signal);
+    }
     if (Reprise()) {
         Prend();
         Verifie_taille();
@@ -218,6 +228,7 @@ void TERMINAL::Traite_signaux() {
 // ce qui est tapé à l'aveugle pendant ce temps est jeté.
 void TERMINAL::Verifie_taille() {
     for (;;) {
+        if (Fin_differee()) return;  // la fin passe avant la taille
         winsize w{};
         if (ioctl(fd, TIOCGWINSZ, &w) != 0 || w.ws_col == 0 || (w.ws_col >= COLONNES && w.ws_row >= LIGNES_AFFICHEES)) {
             trop_petit = false;
