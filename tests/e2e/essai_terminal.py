@@ -70,6 +70,8 @@ class TOUCHES(unittest.TestCase):
             t.touches("Escape")
             t.attend(lambda: len(Journal(t)) > len(attendus), quoi="Échap")
             attendus.append(27)
+            # Une seule Inser dans la table : l'indicateur du BIOS est basculé.
+            self.assertIn("Inser actif", t.texte())
             t.touches("q")
             self.assertEqual(t.attend_fin(), 0)
             self.assertEqual(Journal(t), attendus + [ord("q")])

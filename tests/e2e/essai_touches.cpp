@@ -32,6 +32,7 @@ int main(int argc, char** argv) {
         char texte[32];
         std::snprintf(texte, sizeof texte, "TOUCHE %3d", t);
         ecran::Ecrit_xy(1, 4, texte, 0x0F);
+        ecran::Ecrit_xy(1, 6, ecran::Inser_actif(true) ? "Inser actif " : "Remplacement", 0x07);
         if (t == 'q') break;
         if (t == 'e') {
             pc::Ecrit_sortie_standard(pc::Cp437("Erreur d'essai é\r\n"));

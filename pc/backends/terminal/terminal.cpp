@@ -22,6 +22,7 @@
 #include "pc/bios.h"
 #include "pc/cp437.h"
 #include "pc/fin_demandee.h"
+#include "pc/touches_bios.h"
 
 namespace pc::terminal {
 namespace {
@@ -42,6 +43,15 @@ std::string Texte_sortie(std::string_view cp437) {
         else Ajoute_utf8(utf8, Cp437_vers_unicode(c));
     }
     return utf8;
+}
+
+// Le BIOS bascule son indicateur d'insertion (bit 7 de 0040:0017) à chaque Inser ; les
+// autres bits, touches tenues, sont inconnus d'un terminal qui n'envoie que des caractères.
+void Depose(const std::vector<std::uint16_t>& mots) {
+    for (std::uint16_t mot : mots) {
+        if (mot == bios::INSER) Etat_clavier_bios() ^= 0x80;
+        Clavier_depose(mot);
+    }
 }
 
 class TERMINAL final : public BACKEND {
@@ -192,7 +202,7 @@ bool TERMINAL::Lit_clavier(bool deposer) {
     if (!deposer) return false;
     std::vector<std::uint16_t> mots;
     decodeur.Recoit(std::string_view(octets, static_cast<std::size_t>(n)), mots);
-    for (std::uint16_t mot : mots) Clavier_depose(mot);
+    Depose(mots);
     return !mots.empty();
 }
 
@@ -248,7 +258,7 @@ void TERMINAL::Attend_entree(std::int64_t delai_us) {
         if (decodeur.En_attente() && maintenant - dernier_octet_us >= delai_echap) {
             std::vector<std::uint16_t> mots;
             decodeur.Delai_echu(mots);
-            for (std::uint16_t mot : mots) Clavier_depose(mot);
+            Depose(mots);
             if (!mots.empty()) return;
         }
         // Un Échap en suspens se résoudra au prochain appel ; un délai nul regarde une fois.
