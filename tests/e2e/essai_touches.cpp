@@ -1,5 +1,7 @@
 // Programme d'essai du pilote terminal : quelques cases en couleurs, puis chaque TOUCHE lue
-// écrite à l'écran et, une par ligne, dans le fichier donné en argument. « q » termine.
+// écrite à l'écran et, une par ligne, dans le fichier donné en argument. « q » termine,
+// « e » finit sur un message d'erreur et le statut 3, « ! » plante.
+#include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -25,6 +27,11 @@ int main(int argc, char** argv) {
         std::snprintf(texte, sizeof texte, "TOUCHE %3d", t);
         ecran::Ecrit_xy(1, 4, texte, 0x0F);
         if (t == 'q') break;
+        if (t == 'e') {
+            pc::Ecrit_sortie_standard(pc::Cp437("Erreur d'essai é\r\n"));
+            pc::Termine(3);
+        }
+        if (t == '!') std::raise(SIGSEGV);
     }
     pc::Termine(0);
 }

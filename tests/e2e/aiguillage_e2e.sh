@@ -1,0 +1,109 @@
+#!/usr/bin/env bash
+# L'aiguillage des pilotes, de bout en bout (tmux et Xvfb) :
+#  1. lancé d'un terminal avec un affichage : le texte dans le terminal, le graphique dans
+#     une fenêtre qui ne s'ouvre qu'avec lui ; les touches du terminal comme de la fenêtre
+#     arrivent ; la fenêtre ouverte, le programme dort ;
+#  2. lancé d'un terminal sans affichage : le graphique ne démarre pas ;
+#  3. lancé sans terminal : le texte puis le graphique dans la fenêtre, et la fermer fait
+#     comme la sortie du programme (Échap, statut 3).
+# Usage : aiguillage_e2e.sh ESSAI_AIGUILLAGE DOSSIER_OUTILS
+set -uo pipefail
+export LC_ALL=C.UTF-8 SDL_AUDIODRIVER=dummy
+programme=$(realpath "$1")
+ici=$(cd "$(dirname "$0")" && pwd)
+source "$ici/xvfb_outils.sh"
+XVFB_OUTILS_BIN=$2
+dossier=$(mktemp -d)
+serveur="aiguillage_$$"
+t() { tmux -L "$serveur" "$@"; }
+trap 't kill-server 2>/dev/null; xvfb_nettoie; rm -rf "$dossier"' EXIT
+
+echec() {
+    echo "ÉCHEC : $*"
+    t capture-pane -p -t essai 2>/dev/null | sed 's/^/| /'
+    for j in "$dossier"/*.txt; do echo "--- $j"; cat "$j"; done
+    exit 1
+}
+attend_ecran() {
+    for _ in $(seq 200); do
+        t capture-pane -p -t essai | grep -qF -- "$1" && return 0
+        sleep 0.05
+    done
+    echec "texte attendu dans le terminal : « $1 »"
+}
+attend_journal() { xvfb_attend_ligne "$1" "$2" || echec "attendu dans $(basename "$1") : $2"; }
+pixel_attendu() {  # IMAGE X Y COULEUR
+    local c
+    c=$(xvfb_pixel "$1" "$2" "$3")
+    [ "$c" = "$4" ] || echec "$(basename "$1") ($2,$3) : $c au lieu de $4"
+}
+cpu() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
+
+xvfb_demarre 1024x768 || exit 1
+cd "$dossier"
+
+# 1. Terminal et affichage.
+j=$dossier/terminal.txt
+t -f /dev/null new-session -d -s essai -x 80 -y 25 "'$programme' '$j'; echo statut=\$?; sleep 600"
+t set-option -g escape-time 0
+attend_journal "$j" '^pret'
+attend_ecran "Mode texte : g graphique"
+[ -z "$(xdotool search --onlyvisible --name '^essai_aiguillage$' 2>/dev/null)" ] || echec "fenêtre ouverte sans graphique"
+t send-keys -t essai g
+attend_journal "$j" '^graphique ouvert'
+id=$(xvfb_attend_fenetre essai_aiguillage) || echec "pas de fenêtre pour le graphique"
+sleep 0.3
+xvfb_capture "$id" "$dossier/graphique.png"
+pixel_attendu "$dossier/graphique.png" 100 100 FF5555
+pixel_attendu "$dossier/graphique.png" 299 199 FF5555
+pixel_attendu "$dossier/graphique.png" 99 100 000000
+pixel_attendu "$dossier/graphique.png" 300 199 000000
+pid=$(pgrep -P "$(t display-message -p -t essai '#{pane_pid}')" | head -1)
+[ -n "$pid" ] && [ "$(cat "/proc/$pid/comm")" = essai_aiguillag ] || echec "processus de l'essai introuvable"
+avant=$(cpu "$pid")
+sleep 2
+apres=$(cpu "$pid")
+[ $((apres - avant)) -le 5 ] || echec "fenêtre ouverte, le programme consomme $((apres - avant)) tops en 2 s"
+echo "fenêtre ouverte, 2 s d'attente : $((apres - avant)) tops de processeur"
+t send-keys -t essai x
+attend_journal "$j" '^[0-9A-F]{2}78$'
+xvfb_tape "$id" y
+attend_journal "$j" '^[0-9A-F]{2}79$'
+t send-keys -t essai t
+attend_journal "$j" '^texte'
+xvfb_attend_disparition essai_aiguillage || echec "la fenêtre reste après le retour au texte"
+attend_ecran "Mode texte : g graphique"
+t send-keys -t essai Escape
+attend_ecran "statut=3"
+t kill-session -t essai
+
+# 2. Terminal sans affichage.
+j=$dossier/sans_affichage.txt
+t -f /dev/null new-session -d -s essai -x 80 -y 25 "env -u DISPLAY '$programme' '$j'; echo statut=\$?; sleep 600"
+attend_journal "$j" '^pret'
+t send-keys -t essai g
+attend_journal "$j" '^graphique impossible'
+t send-keys -t essai Escape
+attend_ecran "statut=3"
+
+# 3. Sans terminal : tout dans la fenêtre.
+j=$dossier/sans_terminal.txt
+xvfb_lance setsid -w "$programme" "$j" </dev/null >"$dossier/sortie.txt" 2>&1
+sans_terminal=$XVFB_DERNIER
+attend_journal "$j" '^pret'
+id=$(xvfb_attend_fenetre essai_aiguillage) || echec "pas de fenêtre sans terminal"
+sleep 0.3
+xvfb_capture "$id" "$dossier/texte.png"
+pixel_attendu "$dossier/texte.png" 0 40 FFFF55   # █ sous la bande noire de 40 lignes
+pixel_attendu "$dossier/texte.png" 0 39 000000
+xvfb_tape "$id" g
+attend_journal "$j" '^graphique ouvert'
+sleep 0.3
+xvfb_capture "$id" "$dossier/graphique_seul.png"
+pixel_attendu "$dossier/graphique_seul.png" 150 150 FF5555
+xvfb_ferme "$id"
+wait "$sans_terminal"
+statut=$?
+[ "$statut" = 3 ] || echec "fermer la fenêtre : statut $statut au lieu de 3"
+attend_journal "$j" '^011B'
+echo "aiguillage des pilotes : tout est conforme"
