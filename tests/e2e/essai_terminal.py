@@ -23,8 +23,8 @@ def Journal(t):
         return [int(l) for l in f.read().split()]
 
 
-def Lance_essai(t, avec_pid=False):
-    commande = "exec %s journal" % PROGRAMME
+def Lance_essai(t, avec_pid=False, options=""):
+    commande = "exec %s journal %s" % (PROGRAMME, options)
     if avec_pid:
         commande = "echo $$ > pid; " + commande
     t.lance(commande)
@@ -44,7 +44,7 @@ class TOUCHES(unittest.TestCase):
         (["C-Left"], [239]), (["C-Right"], [240]), (["C-Home"], [242]), (["C-PageUp"], [244]),
         (["Home"], [192]), (["End"], [193]), (["Up"], [194]), (["PageDown"], [199]),
         (["IC"], [200]), (["DC"], [201]), (["BTab"], [134]), (["Enter"], [13]),
-        (["BSpace"], [8]), (["Tab"], [9]), (["C-a"], [1]),
+        (["BSpace"], [8]), (["Tab"], [9]), (["C-a"], [1]), (["C-c"], [3]),
         (["M-a"], [143]), (["M-q"], [164]), (["M-m"], [173]), (["M-w"], [174]),
         (["M-1"], [245]), (["M-0"], [254]),
         # Seconde façon de taper F1..F10 : Ctrl+F puis le chiffre.
@@ -70,9 +70,23 @@ class TOUCHES(unittest.TestCase):
             t.touches("Escape")
             t.attend(lambda: len(Journal(t)) > len(attendus), quoi="Échap")
             attendus.append(27)
+            # Une seule Inser dans la table : l'indicateur du BIOS est basculé.
+            self.assertIn("Inser actif", t.texte())
             t.touches("q")
             self.assertEqual(t.attend_fin(), 0)
             self.assertEqual(Journal(t), attendus + [ord("q")])
+
+
+    def test_touches_lues_en_scrutant_le_clavier(self):
+        with TMUX() as t:
+            Lance_essai(t, options="--scrute")
+            t.touches("F1")
+            t.tape("é")
+            t.attend(lambda: Journal(t) == [180, 130], quoi="F1 et é")
+            t.touches("Escape")  # résolu par une scrutation suivante, une fois son délai passé
+            t.attend(lambda: Journal(t) == [180, 130, 27], quoi="Échap")
+            t.touches("q")
+            self.assertEqual(t.attend_fin(), 0)
 
 
 class ECRAN(unittest.TestCase):

@@ -22,6 +22,7 @@
 #include "pc/bios.h"
 #include "pc/cp437.h"
 #include "pc/fin_demandee.h"
+#include "pc/touches_bios.h"
 
 namespace pc::terminal {
 namespace {
@@ -44,6 +45,15 @@ std::string Texte_sortie(std::string_view cp437) {
     return utf8;
 }
 
+// Le BIOS bascule son indicateur d'insertion (bit 7 de 0040:0017) à chaque Inser ; les
+// autres bits, touches tenues, sont inconnus d'un terminal qui n'envoie que des caractères.
+void Depose(const std::vector<std::uint16_t>& mots) {
+    for (std::uint16_t mot : mots) {
+        if (mot == bios::INSER) Etat_clavier_bios() ^= 0x80;
+        Clavier_depose(mot);
+    }
+}
+
 class TERMINAL final : public BACKEND {
 public:
     TERMINAL(int fd, const termios& origine, CAPACITES c)
@@ -54,13 +64,15 @@ public:
 
     void Prend() {
         termios brut = origine;
-        // Octets tels quels ; les signaux (Ctrl+C, Ctrl+Z) restent ceux du terminal.
+        // Octets tels quels. Ctrl+C est une touche comme sous le BIOS (un programme ne meurt
+        // pas en perdant sa saisie) ; Ctrl+Z suspend et Ctrl+\ interrompt, comme partout.
         brut.c_iflag &= ~static_cast<tcflag_t>(IXON | ICRNL | INLCR | IGNCR | ISTRIP | BRKINT | PARMRK);
         brut.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | IEXTEN);
         brut.c_oflag &= ~static_cast<tcflag_t>(OPOST);
         brut.c_cflag |= CS8;
         brut.c_cc[VMIN] = 1;
         brut.c_cc[VTIME] = 0;
+        brut.c_cc[VINTR] = _POSIX_VDISABLE;
         tcsetattr(fd, TCSADRAIN, &brut);
         // Alt envoie Échap (xterm), pas de collage encadré.
         Ecrit(capacites.entre_ecran + capacites.pave_application + "\x1b[?1036h\x1b[?2004l");
@@ -190,7 +202,7 @@ bool TERMINAL::Lit_clavier(bool deposer) {
     if (!deposer) return false;
     std::vector<std::uint16_t> mots;
     decodeur.Recoit(std::string_view(octets, static_cast<std::size_t>(n)), mots);
-    for (std::uint16_t mot : mots) Clavier_depose(mot);
+    Depose(mots);
     return !mots.empty();
 }
 
@@ -246,7 +258,7 @@ void TERMINAL::Attend_entree(std::int64_t delai_us) {
         if (decodeur.En_attente() && maintenant - dernier_octet_us >= delai_echap) {
             std::vector<std::uint16_t> mots;
             decodeur.Delai_echu(mots);
-            for (std::uint16_t mot : mots) Clavier_depose(mot);
+            Depose(mots);
             if (!mots.empty()) return;
         }
         // Un Échap en suspens se résoudra au prochain appel ; un délai nul regarde une fois.
