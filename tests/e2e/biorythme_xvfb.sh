@@ -78,6 +78,15 @@ for k in 0 16 160 496; do
     verifie $((64 + k)) "$y" 1 "courbe physique, échantillon $k"
 done
 
+# Le graphique montré, le programme attend une touche en dormant.
+pid=$(pgrep -P "$(t display-message -p -t bio '#{pane_pid}')" -x biorythme | head -1)
+[[ -n "$pid" ]] || echec "processus introuvable"
+cpu() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
+avant=$(cpu "$pid")
+sleep 2
+apres=$(cpu "$pid")
+(( apres - avant <= 4 )) || echec "le graphique consomme du processeur en attendant : $((apres - avant)) tops en 2 s"
+
 # Les touches du graphique vont à la fenêtre : une touche ignorée, puis f minuscule.
 xvfb_touches "$id" x
 sleep 0.3
