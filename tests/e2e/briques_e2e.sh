@@ -14,25 +14,7 @@ XVFB_OUTILS_BIN=$2
 melodie=$(realpath "$3")
 dossier=$(mktemp -d)
 serveur="briques_e2e_$$"
-echecs=0
 trap 'xvfb_nettoie; tmux -L "$serveur" kill-server 2>/dev/null; rm -rf "$dossier"' EXIT
-
-verifie() {  # verifie NOM OBTENU ATTENDU
-    if [ "$2" != "$3" ]; then
-        echo "ÉCHEC $1 : obtenu « $2 », attendu « $3 »"
-        echecs=$((echecs + 1))
-    fi
-}
-
-verifie_points() {
-    local image=$1 x y c
-    shift
-    while [ $# -gt 0 ]; do
-        x=$1 y=$2 c=$3
-        shift 3
-        verifie "$(basename "$image") ($x,$y)" "$(xvfb_pixel "$image" "$x" "$y")" "$c"
-    done
-}
 
 cd "$dossier"
 # Les trois premières notes de la mélodie livrée : ré (294 Hz) puis sol (392 Hz).
@@ -45,7 +27,7 @@ sleep 1
 xvfb_capture "$id" depart.png
 # Briques bleues (rangée 0) et rouges (rangée 3) à bord blanc, cadre blanc, raquette
 # rouge, balle verte posée au-dessus, balles de réserve sous le cadre.
-verifie_points depart.png \
+xvfb_verifie_points depart.png \
     10 10 0000AA  0 0 FFFFFF  10 85 AA0000  32 85 FFFFFF  330 190 555555 \
     638 300 FFFFFF  300 433 FFFFFF  320 425 AA0000  290 420 FFFFFF  320 412 00AA00 \
     450 440 00AA00  530 440 00AA00  320 300 000000
@@ -53,16 +35,16 @@ verifie_points depart.png \
 xvfb_touches "$id" space
 sleep 0.5
 xvfb_capture "$id" lancee.png
-verifie "balle partie de (320,412)" "$(xvfb_pixel lancee.png 320 412)" 000000
+xvfb_verifie "balle partie de (320,412)" "$(xvfb_pixel lancee.png 320 412)" 000000
 verts=$(convert lancee.png -crop 640x200+0+210 +repage -fill black +opaque '#00AA00' -format '%[fx:mean*w*h]' info:)
-[ "$(printf '%.0f' "$verts")" -gt 0 ] || verifie "balle en vol sous le mur" "absente" "présente"
+[ "$(printf '%.0f' "$verts")" -gt 0 ] || xvfb_verifie "balle en vol sous le mur" "absente" "présente"
 
 xvfb_touches "$id" Return
 sleep 2.5
 xvfb_touches "$id" Escape
 wait "$jeu"
-verifie "statut après Échap" "$?" 0
-xvfb_attend_disparition briques || verifie "fenêtre fermée" "ouverte" "fermée"
+xvfb_verifie "statut après Échap" "$?" 0
+xvfb_attend_disparition briques || xvfb_verifie "fenêtre fermée" "ouverte" "fermée"
 
 # Demi-périodes de l'onde carrée à 48 kHz : 81,6 échantillons à 294 Hz, 61,2 à 392 Hz.
 # RE4 pendant 8 tops (0,44 s) : 258 ; SOL4 pendant 9 tops (0,49 s) : 387.
@@ -72,8 +54,8 @@ paliers=$(od -An -v -t d2 -w2 son.raw | awk '
           printf "%d %d\n", re, sol }')
 set -- $paliers
 echo "son : $1 demi-périodes à 294 Hz, $2 à 392 Hz"
-[ "${1:-0}" -ge 206 ] && [ "${1:-0}" -le 310 ] || verifie "demi-périodes à 294 Hz" "${1:-0}" "258 ± 52"
-[ "${2:-0}" -ge 310 ] && [ "${2:-0}" -le 465 ] || verifie "demi-périodes à 392 Hz" "${2:-0}" "387 ± 77"
+[ "${1:-0}" -ge 206 ] && [ "${1:-0}" -le 310 ] || xvfb_verifie "demi-périodes à 294 Hz" "${1:-0}" "258 ± 52"
+[ "${2:-0}" -ge 310 ] && [ "${2:-0}" -le 465 ] || xvfb_verifie "demi-périodes à 392 Hz" "${2:-0}" "387 ± 77"
 
 # Sans affichage, dans un terminal.
 t() { tmux -L "$serveur" "$@"; }
@@ -87,11 +69,11 @@ for _ in $(seq 100); do
     sleep 0.1
 done
 ecran=$(t capture-pane -p -t jeu)
-echo "$ecran" | grep -qxF "Erreur graphique: Matériel graphique non détecté" || verifie "ligne d'erreur" "$ecran" "Erreur graphique: Matériel graphique non détecté"
-echo "$ecran" | grep -qxF "Frappez une touche pour stopper:" || verifie "invite" "$ecran" "Frappez une touche pour stopper:"
-echo "$ecran" | grep -qxF "statut=1" || verifie "statut sans affichage" "$ecran" "statut=1"
+echo "$ecran" | grep -qxF "Erreur graphique: Matériel graphique non détecté" || xvfb_verifie "ligne d'erreur" "$ecran" "Erreur graphique: Matériel graphique non détecté"
+echo "$ecran" | grep -qxF "Frappez une touche pour stopper:" || xvfb_verifie "invite" "$ecran" "Frappez une touche pour stopper:"
+echo "$ecran" | grep -qxF "statut=1" || xvfb_verifie "statut sans affichage" "$ecran" "statut=1"
 
-if [ "$echecs" -ne 0 ]; then
+if [ "$XVFB_ECHECS" -ne 0 ]; then
     echo "erreurs du programme :"
     cat erreurs.txt
     exit 1
