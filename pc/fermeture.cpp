@@ -1,6 +1,7 @@
 #include "pc/fermeture.h"
 
 #include "pc/bios.h"
+#include "pc/fin_demandee.h"
 #include "pc/programme.h"
 
 namespace pc {
@@ -26,6 +27,8 @@ void Fermeture_par_touches(std::vector<std::uint16_t> mots, int statut_secours) 
 void Fermeture_par_statut(int statut) { Fermeture() = {{}, statut, false}; }
 
 void Demande_fermeture() {
+    // Un programme qui prend la fin en main la fait à sa façon (sauver, puis sortir).
+    if (Fin_prise_en_main()) Fin_demandee();
     FERMETURE& f = Fermeture();
     if (f.touches.empty() || f.demandee) Termine(f.statut);
     f.demandee = true;

@@ -9,8 +9,6 @@ namespace pc {
 namespace {
 
 constexpr std::int64_t JOUR_US = std::int64_t{86400} * 1000000;
-// L'heure de l'hôte n'est relue qu'une fois la minute : entre-temps le temps monotone suffit.
-constexpr std::int64_t RECALAGE_US = std::int64_t{60} * 1000000;
 
 long Numero_jour(const INSTANT& i) {
     using namespace std::chrono;
@@ -34,8 +32,11 @@ struct LECTURE {
 ANCRE ancre;
 LECTURE derniere;
 
-void Recale_si_besoin(std::int64_t t) {
-    if (ancre.temps_us >= 0 && t >= ancre.temps_us && t - ancre.temps_us < RECALAGE_US) return;
+// L'heure de l'hôte n'est lue qu'à la première lecture ; ensuite les tops suivent le temps
+// monotone, comme le compteur du BIOS : un changement d'heure de l'hôte ne les fait ni
+// sauter ni reculer.
+void Cale_si_besoin(std::int64_t t) {
+    if (ancre.temps_us >= 0 && t >= ancre.temps_us) return;
     INSTANT i = Backend().Maintenant();
     ancre = {Backend().Temps_us(), Numero_jour(i), i.microsecondes_depuis_minuit};
 }
@@ -59,7 +60,7 @@ struct JOUR_ET_TOPS {
 
 JOUR_ET_TOPS Lit_instant() {
     std::int64_t t = Backend().Temps_us();
-    Recale_si_besoin(t);
+    Cale_si_besoin(t);
     std::int64_t us = ancre.depuis_minuit_us + (t - ancre.temps_us);
     return {ancre.jour + static_cast<long>(us / JOUR_US), us % JOUR_US};
 }
@@ -94,8 +95,6 @@ std::uint32_t Bios_lit_tops(bool& minuit) {
         tops = Tops_de(l.depuis_minuit_us);
         meme = false;
     }
-    // Un recalage sur l'heure de l'hôte ne fait pas reculer le compte dans la journée.
-    if (l.jour == derniere.jour && tops < derniere.tops) tops = derniere.tops;
     minuit = derniere.jour >= 0 && l.jour != derniere.jour;
     derniere = {l.jour, tops, Cadence_operations(), meme ? derniere.repetitions + 1 : 0};
     return tops;

@@ -22,7 +22,7 @@ constexpr std::uint32_t TOPS_PAR_JOUR = 0x1800B0;
 
 // Fonction 0 : tops depuis minuit (18,2065 par seconde) ; minuit passé depuis la
 // dernière lecture, indicateur que la lecture efface.
-// Bon marché : l'heure de l'hôte n'est relue que de loin en loin. Le même compte relu
+// Bon marché : l'heure de l'hôte n'est lue qu'une fois, puis le temps monotone. Le même compte relu
 // sans que le programme ait rien fait entre-temps dort jusqu'au top suivant.
 std::uint32_t Bios_lit_tops(bool& minuit);
 

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "dossier_temporaire.h"
 #include "pc/backends/simule/simule.h"
 #include "pc/horloge.h"
 
@@ -19,27 +20,6 @@ namespace fs = std::filesystem;
 using briques::DUREE;
 using briques::NOTE;
 using pc::simule::SIMULE;
-
-// Un dossier courant temporaire, rendu à la fin.
-class DOSSIER_TEMPORAIRE {
-public:
-    DOSSIER_TEMPORAIRE() : ancien(fs::current_path()) {
-        chemin = fs::temp_directory_path() / ("briques_notes_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(chemin);
-        fs::current_path(chemin);
-    }
-    ~DOSSIER_TEMPORAIRE() {
-        fs::current_path(ancien);
-        fs::remove_all(chemin);
-    }
-    void Ecrit(const std::string& nom, const std::string& contenu) {
-        std::ofstream(chemin / nom, std::ios::binary) << contenu;
-    }
-
-private:
-    fs::path ancien, chemin;
-};
 
 std::uint16_t Frequence(const char* nom) {
     for (const auto& n : NOTE)

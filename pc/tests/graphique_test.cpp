@@ -172,6 +172,26 @@ TEST_F(Graphique, LesMotifsDeTraitGardentLeurPhaseLeLongDUnePolyligne) {
     }
 }
 
+TEST_F(Graphique, TraitEpaisEtStyleInconnu) {
+    pc::setlinestyle(pc::SOLID_LINE, 0, pc::THICK_WIDTH);
+    pc::moveto(10, 10);
+    pc::lineto(20, 10);  // trois lignes de haut
+    pc::moveto(40, 10);
+    pc::lineto(40, 20);  // trois colonnes de large
+    std::set<std::pair<int, int>> attendu;
+    for (int i = 0; i <= 10; ++i)
+        for (int d = -1; d <= 1; ++d) attendu.insert({10 + i, 10 + d}), attendu.insert({40 + d, 10 + i});
+    EXPECT_EQ(Pixels_allumes(), attendu);
+    // Un style ou une épaisseur inconnus sont refusés et laissent le style en place.
+    pc::setlinestyle(7, 0, pc::NORM_WIDTH);
+    EXPECT_EQ(pc::graphresult(), pc::grError);
+    pc::setlinestyle(pc::SOLID_LINE, 0, 2);
+    EXPECT_EQ(pc::graphresult(), pc::grError);
+    pc::moveto(100, 100);
+    pc::lineto(100, 100);
+    EXPECT_EQ(Pixel(100, 101), pc::WHITE);  // toujours épais
+}
+
 TEST_F(Graphique, LesTraitsDeplacentLaPositionCourante) {
     pc::moveto(100, 100);
     pc::linerel(10, 5);  // finit en (110, 105)

@@ -34,7 +34,6 @@ TEST(Tops, LIndicateurDeMinuitEstEffaceParLaLecture) {
     s.temps_us += 1100000;
     EXPECT_EQ(pc::Bios_lit_tops(minuit), 1u);
     EXPECT_TRUE(minuit);
-    // Recalage sur l'heure de l'hôte un mois plus loin : pas de faux minuit.
     s.temps_us += 61 * std::int64_t{1000000};
     pc::Bios_lit_tops(minuit);
     EXPECT_FALSE(minuit);

@@ -16,6 +16,7 @@ nettoie() {
     rm -rf "$dossier"
 }
 trap nettoie EXIT
+trap 'exit 1' INT TERM
 
 echec() {
     echo "ÉCHEC : $*" >&2

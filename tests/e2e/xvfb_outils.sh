@@ -138,3 +138,23 @@ xvfb_attend_ligne() {
     echo "attendu dans $fichier : $motif" >&2
     return 1
 }
+
+# Vérifications qui comptent leurs échecs dans XVFB_ECHECS sans arrêter le script.
+XVFB_ECHECS=0
+xvfb_verifie() {  # xvfb_verifie NOM OBTENU ATTENDU
+    if [ "$2" != "$3" ]; then
+        echo "ÉCHEC $1 : obtenu « $2 », attendu « $3 »"
+        XVFB_ECHECS=$((XVFB_ECHECS + 1))
+    fi
+}
+
+# Couleurs attendues d'une liste de points « x y RRGGBB » dans une capture.
+xvfb_verifie_points() {
+    local image=$1 x y c
+    shift
+    while [ $# -gt 0 ]; do
+        x=$1 y=$2 c=$3
+        shift 3
+        xvfb_verifie "$(basename "$image") ($x,$y)" "$(xvfb_pixel "$image" "$x" "$y")" "$c"
+    done
+}

@@ -96,6 +96,7 @@ private:
     bool graphique_change = false, texte_change = false, a_redessiner = false;
     std::int64_t derniere_image_us = -1000000000, intervalle_image_us = 16667;
     std::vector<std::uint8_t> texte_montre;  // l'état du dernier texte présenté
+    std::vector<std::uint8_t> graphique_montre;  // les pixels de la dernière image graphique
     bool clignotement_utile = false;
     std::vector<std::uint32_t> argb;
     std::uint64_t images = 0;

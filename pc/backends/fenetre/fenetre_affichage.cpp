@@ -1,6 +1,7 @@
 // Présentation : au plus une image par image d'affichage, et seulement si elle change.
 #include "pc/backends/fenetre/fenetre.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace pc::fenetre {
@@ -80,7 +81,15 @@ void FENETRE::Presente_si_due() {
     if (!montre) return;
     if (graphique_ouvert) {
         if (!graphique_change && !a_redessiner) return;
+        // Un programme qui redessine la même chose (le mur du casse-briques, à chaque passe)
+        // ne coûte pas une image de plus.
+        graphique_change = false;
+        if (!a_redessiner && pixels && graphique_montre.size() == 640 * 480 &&
+            std::equal(graphique_montre.begin(), graphique_montre.end(), pixels))
+            return;
         Presente_graphique_maintenant();
+        if (pixels) graphique_montre.assign(pixels, pixels + 640 * 480);
+        else graphique_montre.clear();
     } else {
         Presente_texte_maintenant(Ecran(), t);
         texte_change = false;

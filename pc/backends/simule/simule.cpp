@@ -6,6 +6,7 @@
 #include "pc/console.h"
 #include "pc/cp437.h"
 #include "pc/ecran_texte.h"
+#include "pc/fin_demandee.h"
 #include "pc/graphique.h"
 #include "pc/horloge.h"
 #include "pc/ports.h"
@@ -40,6 +41,7 @@ SIMULE::SIMULE() {
     Reinitialise_console();
     Vide_tampon_clavier();
     Etat_clavier_bios() = 0;
+    Installe_gestionnaire_fin(nullptr);
     Reinitialise_graphique();
     Reinitialise_ports();
     Reinitialise_cadence();
@@ -54,6 +56,8 @@ void SIMULE::Tape(std::string_view utf8) {
 }
 
 void SIMULE::Touche(std::uint16_t mot) { script.push_back({-1, mot}); }
+
+void SIMULE::Demande_fin() { script.push_back({-1, 0, true}); }
 
 void SIMULE::Touche_a(std::int64_t temps, std::uint16_t mot) { script.push_back({temps, mot}); }
 
@@ -71,6 +75,10 @@ void SIMULE::Attend_entree(std::int64_t delai_us) {
     if (e.temps_us < 0) {
         if (delai_us < 0) {
             script.pop_front();
+            if (e.fin_demandee) {
+                Fin_demandee();
+                Termine(STATUT_FIN_IMPOSEE);
+            }
             Clavier_depose(e.mot);
         } else {
             temps_us += delai_us;

@@ -39,6 +39,10 @@ public:
     void Touche(std::uint16_t mot);
     // Un mot qui arrive à un instant virtuel donné (pour les boucles qui scrutent).
     void Touche_a(std::int64_t temps_us, std::uint16_t mot);
+    // La fin demandée du dehors (terminal fermé, SIGTERM) quand le programme attend
+    // une touche ; si le programme ne la prend pas en main, il finit sur STATUT_FIN_IMPOSEE.
+    void Demande_fin();
+    static constexpr int STATUT_FIN_IMPOSEE = 128 + 15;
     bool Script_vide() const { return script.empty(); }
 
     // Date et heure du temps virtuel 0.
@@ -83,6 +87,7 @@ private:
     struct EVENEMENT {
         std::int64_t temps_us;  // < 0 : dès que le programme attend
         std::uint16_t mot;
+        bool fin_demandee = false;
     };
     std::deque<EVENEMENT> script;
     INSTANT origine{2000, 1, 1, 6, 12LL * 3600 * 1000000};

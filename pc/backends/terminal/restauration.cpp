@@ -7,6 +7,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "pc/fin_demandee.h"
+
 namespace pc::terminal {
 namespace {
 
@@ -18,6 +20,7 @@ std::size_t longueur_rendu = 0;
 volatile std::sig_atomic_t pris = 0;
 volatile std::sig_atomic_t taille_changee = 0;
 volatile std::sig_atomic_t reprise = 0;
+volatile std::sig_atomic_t fin_differee = 0;  // le signal de fin que le programme finira
 int tube[2] = {-1, -1};
 
 void Ecrit_tout(int fd, const char* octets, std::size_t n) {
@@ -37,8 +40,18 @@ void Reveille() {
     errno = sauve;
 }
 
+void Installe(int signal, void (*gestionnaire)(int), int drapeaux);
+
 // Fin (TERM, HUP, INT, QUIT) et plantage : rendre, puis laisser le signal faire son œuvre.
+// TERM et HUP attendent l'attente d'entrée quand le programme veut finir à sa façon ;
+// une seconde demande pendant qu'il finit ne l'interrompt pas.
 void Sur_fin(int signal) {
+    if ((signal == SIGTERM || signal == SIGHUP) && (fin_differee || Fin_prise_en_main())) {
+        Installe(signal, Sur_fin, SA_RESETHAND | SA_NODEFER);
+        if (!fin_differee) fin_differee = signal;
+        Reveille();
+        return;
+    }
     Rend_terminal();
     std::signal(signal, SIG_DFL);
     raise(signal);
@@ -118,6 +131,8 @@ bool Taille_changee() {
     taille_changee = 0;
     return oui;
 }
+
+int Fin_differee() { return fin_differee; }
 
 bool Reprise() {
     bool oui = reprise;

@@ -21,6 +21,8 @@
 #include "pc/backends/terminal/terminfo.h"
 #include "pc/bios.h"
 #include "pc/cp437.h"
+#include "pc/fin_demandee.h"
+#include "pc/touches_bios.h"
 
 namespace pc::terminal {
 namespace {
@@ -43,6 +45,15 @@ std::string Texte_sortie(std::string_view cp437) {
     return utf8;
 }
 
+// Le BIOS bascule son indicateur d'insertion (bit 7 de 0040:0017) à chaque Inser ; les
+// autres bits, touches tenues, sont inconnus d'un terminal qui n'envoie que des caractères.
+void Depose(const std::vector<std::uint16_t>& mots) {
+    for (std::uint16_t mot : mots) {
+        if (mot == bios::INSER) Etat_clavier_bios() ^= 0x80;
+        Clavier_depose(mot);
+    }
+}
+
 class TERMINAL final : public BACKEND {
 public:
     TERMINAL(int fd, const termios& origine, CAPACITES c)
@@ -53,13 +64,15 @@ public:
 
     void Prend() {
         termios brut = origine;
-        // Octets tels quels ; les signaux (Ctrl+C, Ctrl+Z) restent ceux du terminal.
+        // Octets tels quels. Ctrl+C est une touche comme sous le BIOS (un programme ne meurt
+        // pas en perdant sa saisie) ; Ctrl+Z suspend et Ctrl+\ interrompt, comme partout.
         brut.c_iflag &= ~static_cast<tcflag_t>(IXON | ICRNL | INLCR | IGNCR | ISTRIP | BRKINT | PARMRK);
         brut.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | IEXTEN);
         brut.c_oflag &= ~static_cast<tcflag_t>(OPOST);
         brut.c_cflag |= CS8;
         brut.c_cc[VMIN] = 1;
         brut.c_cc[VTIME] = 0;
+        brut.c_cc[VINTR] = _POSIX_VDISABLE;
         tcsetattr(fd, TCSADRAIN, &brut);
         // Alt envoie Échap (xterm), pas de collage encadré.
         Ecrit(capacites.entre_ecran + capacites.pave_application + "\x1b[?1036h\x1b[?2004l");
@@ -181,16 +194,25 @@ bool TERMINAL::Lit_clavier(bool deposer) {
     char octets[256];
     ssize_t n = read(fd, octets, sizeof octets);
     if (n < 0 && (errno == EINTR || errno == EAGAIN)) return false;
-    if (n <= 0) raise(SIGHUP);  // terminal fermé sans signal : même fin qu'un raccrochage
+    if (n <= 0) {
+        raise(SIGHUP);  // terminal fermé sans signal : même fin qu'un raccrochage
+        return false;
+    }
     dernier_octet_us = Temps_us();
     if (!deposer) return false;
     std::vector<std::uint16_t> mots;
     decodeur.Recoit(std::string_view(octets, static_cast<std::size_t>(n)), mots);
-    for (std::uint16_t mot : mots) Clavier_depose(mot);
+    Depose(mots);
     return !mots.empty();
 }
 
 void TERMINAL::Traite_signaux() {
+    if (int signal = Fin_differee()) {
+        Fin_demandee();  // d'ordinaire, le programme finit ici
+        Rend_terminal();
+        std::signal(signal, SIG_DFL);
+        raise(signal);
+    }
     if (Reprise()) {
         Prend();
         Verifie_taille();
@@ -206,6 +228,7 @@ void TERMINAL::Traite_signaux() {
 // ce qui est tapé à l'aveugle pendant ce temps est jeté.
 void TERMINAL::Verifie_taille() {
     for (;;) {
+        if (Fin_differee()) return;  // la fin passe avant la taille
         winsize w{};
         if (ioctl(fd, TIOCGWINSZ, &w) != 0 || w.ws_col == 0 || (w.ws_col >= COLONNES && w.ws_row >= LIGNES_AFFICHEES)) {
             trop_petit = false;
@@ -235,7 +258,7 @@ void TERMINAL::Attend_entree(std::int64_t delai_us) {
         if (decodeur.En_attente() && maintenant - dernier_octet_us >= delai_echap) {
             std::vector<std::uint16_t> mots;
             decodeur.Delai_echu(mots);
-            for (std::uint16_t mot : mots) Clavier_depose(mot);
+            Depose(mots);
             if (!mots.empty()) return;
         }
         // Un Échap en suspens se résoudra au prochain appel ; un délai nul regarde une fois.

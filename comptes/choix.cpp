@@ -1,0 +1,88 @@
+#include "comptes/choix.h"
+
+#include "comptes/champs.h"
+#include "comptes/registre_ecran.h"
+#include "comptes/soldes.h"
+#include "pc/console.h"
+
+namespace comptes {
+namespace {
+
+using ecran::TEXTE;
+using ecran::TOUCHE;
+
+bool compte_ouvert = false;
+
+bool Fin_de_saisie(TOUCHE t) { return t == ecran::T_ENTREE || t == ecran::T_ECHAP; }
+
+}  // namespace
+
+bool Compte_ouvert() { return compte_ouvert; }
+void Ferme_compte() { compte_ouvert = false; }
+
+void Choix_usager() {
+    // F2 abandonne ce qui n'est pas sauvé.
+    Ferme_compte();
+    TOUCHE touche = 0;
+    do {
+        TEXTE nom = liste.usager;
+        ecran::Saisie(nom, 1, 7, 31, 25, 8, 8, 'C', 0, touche);
+        if (touche != ecran::T_ENTREE) continue;
+        // Un nom qui désignerait un autre dossier est refusé là, d'une sonnerie.
+        if (Usager_acceptable(nom)) {
+            liste.usager = nom;
+        } else {
+            pc::Sonnerie();
+            touche = 0;
+        }
+    } while (!Fin_de_saisie(touche));
+    if (ecran::Fichier_existe(Nom_fichier_noms())) {
+        Lit_noms();
+        Charge_compte(1);
+        Montre_compte();
+        return;
+    }
+    liste.nb_comptes = 0;
+    liste.compte = 1;
+    for (auto& nom : liste.noms) nom.clear();
+    Choix_compte();
+}
+
+void Choix_compte() {
+    Ferme_compte();
+    int k = liste.compte;
+    TOUCHE touche = 0;
+    do {
+        TEXTE nom = liste.noms[k - 1];
+        ecran::Saisie(nom, 1, 7, 51, 25, 15, 15, 'C', 0, touche);
+        if (touche == ecran::T_ENTREE) {
+            liste.compte = static_cast<std::uint8_t>(k);
+            liste.noms[k - 1] = ecran::Gauche(nom, 8);
+        } else if (touche == ecran::T_HAUT && k > 1) {
+            --k;
+        } else if (touche == ecran::T_BAS && k < 10 && k < liste.nb_comptes + 1) {
+            ++k;
+        }
+    } while (!Fin_de_saisie(touche));
+    if (liste.compte <= liste.nb_comptes) {
+        Charge_compte(liste.compte);
+    } else {
+        ++liste.nb_comptes;
+        Ecrit_noms();
+        Nouveau_compte();
+    }
+    Montre_compte();
+}
+
+void Montre_compte() {
+    Dessine_ecran();
+    Ecrit_etiquettes();
+    Ecrit_date_du_jour();
+    ecran::Ecrit_xy(51, 25, liste.noms[liste.compte - 1], A_BLANC);
+    ecran::Ecrit_xy(31, 25, liste.usager, A_BLANC);
+    Calcule_soldes();
+    Derniere_page();
+    compte_ouvert = true;
+}
+
+}  // namespace comptes

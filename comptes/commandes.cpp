@@ -1,0 +1,116 @@
+#include "comptes/commandes.h"
+
+#include "comptes/champs.h"
+#include "comptes/choix.h"
+#include "comptes/edition.h"
+#include "comptes/registre_ecran.h"
+#include "comptes/soldes.h"
+#include "pc/console.h"
+#include "pc/fin_demandee.h"
+#include "pc/programme.h"
+
+namespace comptes {
+namespace {
+
+using ecran::TOUCHE;
+
+void Rien() {}
+
+void Compte_suivant() {
+    Sauve_compte();
+    Choix_compte();
+}
+
+void Page_haut() {
+    for (int n = 0; n < 14; ++n) Monte();
+}
+
+void Page_bas() {
+    for (int n = 0; n < 14; ++n) Descend();
+}
+
+void Modifie() { Modifie_operation(); }
+
+void Insere() {
+    while (Insere_operation()) {
+    }
+}
+
+struct COMMANDE {
+    TOUCHE touche;
+    void (*action)();
+};
+constexpr COMMANDE COMMANDES[] = {
+    {ecran::T_F1, Compte_suivant},   {ecran::T_F2, Choix_usager},  {ecran::T_F3, Coche},
+    {ecran::T_F4, Rien},             {ecran::T_F5, Rien},          {ecran::T_F6, Rapproche},
+    {ecran::T_F7, Rien},             {ecran::T_F8, Modifie},       {ecran::T_F9, Rien},
+    {ecran::T_DEBUT, Premiere_page}, {ecran::T_FIN, Derniere_page}, {ecran::T_HAUT, Monte},
+    {ecran::T_BAS, Descend},         {ecran::T_PAGE_HAUT, Page_haut}, {ecran::T_PAGE_BAS, Page_bas},
+    {ecran::T_INSER, Insere},        {ecran::T_SUPPR, Confirme_suppression}, {ecran::T_GAUCHE, Rien},
+    {ecran::T_DROITE, Rien},         {ecran::T_ENTREE, Rien},      {ecran::T_ECHAP, Rien},
+};
+
+// La commande d'une touche ; F10, qui finit la boucle, n'en a pas.
+const COMMANDE* Commande(TOUCHE t) {
+    for (const COMMANDE& c : COMMANDES)
+        if (c.touche == t) return &c;
+    return nullptr;
+}
+
+void Demarre() {
+    Reinitialise_donnees();
+    vue = VUE{};
+    soldes = SOLDES{};
+    ecran::Choisit_forme_date(ecran::FORME_DATE::ANNEE_2_CHIFFRES);
+    pc::Mode_texte_couleur(true);
+    Dessine_ecran();
+    Ecrit_etiquettes();
+    Ecrit_date_du_jour();
+    Choix_usager();
+    ecran::Curseur(false);
+}
+
+void Montre_courante() {
+    Ecrit_indicateur();
+    // Registre vide : aucune ligne courante à dessiner hors de la table.
+    if (vue.courante >= 1)
+        Affiche_ligne(vue.courante, vue.ligne_courante, true);
+    else
+        ecran::Place_curseur(2, PREMIERE_LIGNE);
+}
+
+void Boucle_de_commandes() {
+    for (;;) {
+        Montre_courante();
+        TOUCHE t;
+        do t = ecran::Lit_touche();
+        while (t != ecran::T_F10 && !Commande(t));
+        if (t == ecran::T_F10) return;
+        Commande(t)->action();
+    }
+}
+
+void Finit() {
+    Sauve_compte();
+    ecran::Curseur(true);
+    ecran::Couleurs(7, 0);
+}
+
+// Terminal ou fenêtre fermés, SIGTERM : on finit comme F10 si un compte est ouvert.
+void Fin_imposee() {
+    if (!Compte_ouvert()) return;
+    Finit();
+    pc::Termine(0);
+}
+
+}  // namespace
+
+void Comptes() {
+    pc::Installe_gestionnaire_fin(Fin_imposee);
+    Demarre();
+    Boucle_de_commandes();
+    pc::Installe_gestionnaire_fin(nullptr);
+    Finit();
+}
+
+}  // namespace comptes

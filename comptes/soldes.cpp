@@ -1,0 +1,55 @@
+#include "comptes/soldes.h"
+
+#include "comptes/champs.h"
+#include "comptes/registre_ecran.h"
+#include "pc/console.h"
+
+namespace comptes {
+
+SOLDES soldes;
+
+void Calcule_soldes() {
+    const std::uint8_t attribut = pc::Attribut_texte();
+    pc::Fixe_attribut_texte(A_BLANC);
+    soldes = {};
+    // Le fanion marque la suite ininterrompue d'opérations cochées depuis le début.
+    bool trou = false;
+    for (int i = 1; i <= registre.nombre; ++i) {
+        OPERATION& op = Operation(i);
+        const double montant = Montant(op);
+        const char marque = Marque(op);
+        if (marque == '@') soldes.banque += montant;
+        if (marque == '@' || marque == 'X') {
+            soldes.pointe += montant;
+        } else {
+            trou = true;
+        }
+        Fixe_fanion(op, !trou);
+        soldes.net += montant;
+    }
+    ecran::Ecrit_xy(18, 23, Texte_montant(soldes.pointe - soldes.banque), A_BLANC);
+    ecran::Ecrit_xy(42, 23, Texte_montant(soldes.net), A_BLANC);
+    ecran::Ecrit_xy(69, 23, Texte_montant(soldes.banque), A_BLANC);
+    pc::Fixe_attribut_texte(attribut);
+}
+
+void Coche() {
+    if (vue.courante < 1) return;
+    OPERATION& op = Operation(vue.courante);
+    const char marque = Marque(op);
+    Fixe_marque(op, marque == 'X' ? '@' : marque == '@' ? ' ' : 'X');
+    Affiche_ligne(vue.courante, vue.ligne_courante, false);
+    Calcule_soldes();
+}
+
+void Rapproche() {
+    for (int i = 1; i <= registre.nombre; ++i)
+        if (Marque(Operation(i)) == 'X') Fixe_marque(Operation(i), '@');
+    for (int r = PREMIERE_LIGNE; r <= DERNIERE_LIGNE; ++r) {
+        const int j = vue.courante + r - vue.ligne_courante;
+        if (j >= 1 && j <= registre.nombre) Affiche_ligne(j, r, false);
+    }
+    Calcule_soldes();
+}
+
+}  // namespace comptes
