@@ -40,7 +40,7 @@ public:
     }
     // Images envoyées à l'écran depuis le départ (pour le banc de mesure).
     std::uint64_t Images_presentees() const { return images; }
-    // Ferme la fenêtre et rend SDL, sans terminer le processus.
+    // Ferme la fenêtre et le son, sans terminer le processus.
     void Rend();
 
     // BACKEND
