@@ -145,7 +145,8 @@ void Premiere_page() {
             Affiche_ligne(k, k + 6, false);
         }
     }
-    vue.courante = 1;
+    // Registre vide : aucune opération courante, plutôt qu'une case hors du registre.
+    vue.courante = registre.nombre > 0 ? 1 : 0;
     vue.ligne_courante = PREMIERE_LIGNE;
 }
 

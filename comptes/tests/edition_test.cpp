@@ -186,8 +186,10 @@ TEST(RegistreVide, RienHorsDeLaTableEtInsertionEnHaut) {
     s.Usager_existant("abc", {"Courant"});
     s.Compte_existant("abc.$1", {});
     s.Entre("abc");
-    // F8, Suppr et F3 sont sans effet sur un registre vide.
+    // Début, Fin, F8, Suppr, F3 et F6 sont sans effet sur un registre vide.
+    s.Touche(bios::DEBUT);
     s.Touche(F(8));
+    s.Touche(bios::FIN);
     s.Touche(bios::SUPPR);
     s.Touche(F(3));
     s.Touche(F(6));

@@ -21,6 +21,8 @@ std::string Enregistrement(const std::string& montant, const std::string& date, 
 }
 const std::string ZERO(6, '\0');
 
+std::string Complete_a(std::string t, std::size_t n) { return t.append(n - t.size(), ' '); }
+
 TEST(NouvelUsager, LeCompte1DemarreSurSonReportEtNEstEcritQueParF10) {
     SESSION s;
     s.Entre("abc");
@@ -159,6 +161,33 @@ TEST_F(USAGER_ABC, LesToucheSansActionNeChangentRien) {
     EXPECT_EQ(s.Attribut(1, 8), 14);
     EXPECT_EQ(s.Ligne(8), "┼02/01/98┼    20.00┼  ┼       ┼Un        ┼                    ┼             ┼  ┼");
     EXPECT_EQ(s.simule->sonneries, 0);
+}
+
+TEST(ChoixDuCompte, BasVaJusquALaPositionLibreEtPasAuDelaDeDix) {
+    struct CAS {
+        int comptes, bas;
+        const char* nom_montre;  // en colonne 51 après les Bas
+        int ouvert;              // le compte que l'Entrée ouvre ou ajoute
+    };
+    for (CAS c : {CAS{3, 5, "", 4}, {10, 12, "C10", 10}}) {
+        SESSION s;
+        std::vector<std::string> noms;
+        for (int k = 1; k <= c.comptes; ++k) {
+            noms.push_back("C" + std::to_string(k));
+            s.Compte_existant("abc.$" + std::to_string(k), {Op("01/01/98", k, "Report")});
+        }
+        s.Usager_existant("abc", noms);
+        s.Entre("abc");
+        s.Touche(F(1));
+        s.Touche(bios::BAS, c.bas);
+        EXPECT_EQ(s.Lance(), -1);
+        EXPECT_EQ(s.Cases(51, 25, 3), Complete_a(c.nom_montre, 3)) << c.comptes << " comptes";
+        s.Touche(bios::ENTREE);
+        s.Touche(F(10));
+        EXPECT_EQ(s.Lance(), 0);
+        EXPECT_TRUE(s.Existe("abc.$" + std::to_string(c.ouvert)));
+        EXPECT_EQ(s.Fichier("abc.bib").size(), 9u * std::max(c.comptes, c.ouvert)) << c.comptes << " comptes";
+    }
 }
 
 // Terminal fermé ou SIGTERM : un compte ouvert est sauvé comme par F10.

@@ -52,8 +52,7 @@ attend_ecran "Mode texte : g graphique"
 t send-keys -t essai g
 attend_journal "$j" '^graphique ouvert'
 id=$(xvfb_attend_fenetre essai_aiguillage) || echec "pas de fenêtre pour le graphique"
-sleep 0.3
-xvfb_capture "$id" "$dossier/graphique.png"
+xvfb_capture_quand "$id" "$dossier/graphique.png" 100 100 FF5555
 pixel_attendu "$dossier/graphique.png" 100 100 FF5555
 pixel_attendu "$dossier/graphique.png" 299 199 FF5555
 pixel_attendu "$dossier/graphique.png" 99 100 000000
@@ -92,14 +91,12 @@ xvfb_lance setsid -w "$programme" "$j" </dev/null >"$dossier/sortie.txt" 2>&1
 sans_terminal=$XVFB_DERNIER
 attend_journal "$j" '^pret'
 id=$(xvfb_attend_fenetre essai_aiguillage) || echec "pas de fenêtre sans terminal"
-sleep 0.3
-xvfb_capture "$id" "$dossier/texte.png"
+xvfb_capture_quand "$id" "$dossier/texte.png" 0 40 FFFF55
 pixel_attendu "$dossier/texte.png" 0 40 FFFF55   # █ sous la bande noire de 40 lignes
 pixel_attendu "$dossier/texte.png" 0 39 000000
 xvfb_tape "$id" g
 attend_journal "$j" '^graphique ouvert'
-sleep 0.3
-xvfb_capture "$id" "$dossier/graphique_seul.png"
+xvfb_capture_quand "$id" "$dossier/graphique_seul.png" 150 150 FF5555
 pixel_attendu "$dossier/graphique_seul.png" 150 150 FF5555
 xvfb_ferme "$id"
 wait "$sans_terminal"

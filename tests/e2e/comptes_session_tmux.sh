@@ -102,6 +102,14 @@ touches Escape
 attend_curseur 2 8
 attend_ligne 8 "┼20/07/98┼    50.00┼  ┼       ┼          ┼                    ┼             ┼X ┼"
 
+# F1 direct, Échap : sauvé de nouveau (la copie de secours reçoit la sauvegarde d'avant).
+cp 'abc.$1' avant_f1
+touches F1
+attend_curseur 51 25
+touches Escape
+attend_curseur 2 8
+cmp -s 'abc.$1s' avant_f1 || echec "F1 direct : copie de secours"
+
 # F3 puis F10 par Ctrl+F 0 : sauvé, copie de secours faite, terminal rendu.
 cp 'abc.$1' avant_f10
 touches F3
@@ -147,4 +155,12 @@ touches F3
 attend_ligne 8 "┼20/07/98┼    50.00┼  ┼       ┼          ┼                    ┼             ┼@ ┼"
 t kill-window -t "$fenetre"
 attend marque_sauvee "@" || echec "fenêtre fermée : le compte n'est pas sauvé"
+# F10 direct.
+lance fin_directe
+touches -l abc
+touches Enter
+attend contient "  2 /   2" || echec "le compte ne se rouvre pas"
+touches F10
+attend contient "statut=0" || echec "F10 direct ne finit pas avec le statut 0"
+cmp -s stty_avant stty_apres || echec "F10 direct : réglages du terminal non rétablis"
 echo "session de bout en bout : d'accord"

@@ -39,8 +39,7 @@ verifie "taille de la fenêtre" "$(xvfb_taille "$id")" "640 480"
 
 # Texte 80x25 en 8x16 : 640x400 centré, bandes noires de 40 lignes en haut et en bas.
 # Case (0,0) █ jaune sur bleu, (1,0) ▄, (2,0) ▌ ; dernière case █ blanc sur rouge.
-sleep 0.3
-xvfb_capture "$id" "$dossier/texte25.png"
+xvfb_capture_quand "$id" "$dossier/texte25.png" 0 40 FFFF55
 verifie_points "$dossier/texte25.png" \
     0 39 000000  0 40 FFFF55  7 55 FFFF55 \
     8 40 0000AA  15 45 0000AA  8 49 FFFF55  15 55 FFFF55 \
@@ -56,8 +55,7 @@ xvfb_attend_ligne "$dossier/sortie.txt" '^4700' || true
 # 80x50 en 8x8 : ▄ a ses 4 lignes basses pleines.
 xvfb_tape "$id" 8
 xvfb_attend_ligne "$dossier/sortie.txt" '^0938' || true
-sleep 0.3
-xvfb_capture "$id" "$dossier/texte50.png"
+xvfb_capture_quand "$id" "$dossier/texte50.png" 8 44 FFFF55
 verifie_points "$dossier/texte50.png" \
     0 40 FFFF55  7 47 FFFF55  8 43 0000AA  8 44 FFFF55  15 47 FFFF55  8 48 000000 \
     639 439 FFFFFF  639 432 FFFFFF  639 431 000000
@@ -65,8 +63,7 @@ verifie_points "$dossier/texte50.png" \
 # Graphique : 16 bandes de 40 pixels, damier d'un pixel, rouge ; pixel pour pixel.
 xvfb_tape "$id" g
 xvfb_attend_ligne "$dossier/sortie.txt" '^2267' || true
-sleep 0.3
-xvfb_capture "$id" "$dossier/graphique.png"
+xvfb_capture_quand "$id" "$dossier/graphique.png" 40 0 0000AA
 couleurs=(000000 0000AA 00AA00 00AAAA AA0000 AA00AA AA5500 AAAAAA 555555 5555FF 55FF55 55FFFF FF5555 FF55FF FFFF55 FFFFFF)
 for c in $(seq 0 15); do
     verifie_points "$dossier/graphique.png" $((c * 40)) 0 "${couleurs[$c]}" $((c * 40 + 39)) 239 "${couleurs[$c]}"
@@ -77,8 +74,7 @@ verifie_points "$dossier/graphique.png" 0 240 000000  1 240 FFFFFF  0 241 FFFFFF
 # (placée en haut à gauche : une capture ne voit que ce qui est à l'écran).
 xdotool windowmove --sync "$id" 0 0 2>/dev/null || xdotool windowmove "$id" 0 0
 xdotool windowsize --sync "$id" 1300 1000 2>/dev/null || xdotool windowsize "$id" 1300 1000
-sleep 0.5
-xvfb_capture "$id" "$dossier/agrandi.png"
+xvfb_capture_quand "$id" "$dossier/agrandi.png" 90 20 0000AA
 verifie_points "$dossier/agrandi.png" \
     9 20 000000  10 20 000000  89 20 000000  90 20 0000AA  91 21 0000AA  1289 20 FFFFFF  1290 20 000000 \
     10 19 000000  12 500 FFFFFF  13 501 FFFFFF  14 500 000000  11 500 000000  810 979 AA0000  810 980 000000

@@ -4,8 +4,11 @@
 #   id=$(xvfb_attend_fenetre "titre")
 #   xvfb_tape "$id" "abc" ; xvfb_touches "$id" F1 alt+x
 #   xvfb_capture "$id" image.png ; xvfb_pixel image.png 10 20   # -> 0000AA
+#   xvfb_capture_quand "$id" image.png 10 20 0000AA             # attend que l'image y soit
 #   xvfb_ferme "$id"               # comme le bouton de fermeture du gestionnaire de fenêtres
-# L'affichage et les processus lancés par xvfb_lance sont arrêtés à la sortie du script.
+# L'affichage et les processus lancés par xvfb_lance sont arrêtés à la sortie du script :
+# par xvfb_demarre si le script n'a pas de piège EXIT, sinon son piège doit appeler
+# xvfb_nettoie (un second piège remplacerait le premier).
 # XVFB_OUTILS_BIN : dossier de l'outil envoie_fermeture (construit avec les essais).
 
 XVFB_PID=""
@@ -29,7 +32,7 @@ xvfb_demarre() {
     numero=$(mktemp)
     Xvfb -displayfd 3 -screen 0 "${geometrie}x24" -nolisten tcp -noreset 3>"$numero" 2>/dev/null &
     XVFB_PID=$!
-    trap xvfb_nettoie EXIT
+    [ -n "$(trap -p EXIT)" ] || trap xvfb_nettoie EXIT
     local i
     for i in $(seq 1 100); do
         [ -s "$numero" ] && break
@@ -96,6 +99,18 @@ xvfb_touches() {
 
 xvfb_capture() {
     import -window "$1" "$2"
+}
+
+# Capture la fenêtre jusqu'à ce que le pixel (x, y) ait cette couleur (au plus 10 s) : la
+# première image d'une fenêtre qui vient de paraître peut tarder. L'image reste dans le
+# fichier, pour y vérifier d'autres points. Faux si la couleur n'est jamais venue.
+xvfb_capture_quand() {  # ID FICHIER X Y RRGGBB
+    local i
+    for i in $(seq 1 50); do
+        xvfb_capture "$1" "$2" 2>/dev/null && [ "$(xvfb_pixel "$2" "$3" "$4")" = "$5" ] && return 0
+        sleep 0.2
+    done
+    return 1
 }
 
 # Couleur d'un pixel d'une image, en hexadécimal RRGGBB.

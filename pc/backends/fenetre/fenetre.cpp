@@ -111,11 +111,12 @@ void FENETRE::Ferme_fenetre() {
     balayage_en_attente = AUCUN;
 }
 
+// La fenêtre disparaît tout de suite, avant tout message. La vidéo de SDL n'est pas
+// arrêtée : décharger le pilote OpenGL en fin de processus, ses fils encore là, peut
+// faire planter la sortie ; le système la rend avec le processus.
 void FENETRE::Rend() {
     son.Ferme();
     Ferme_fenetre();
-    if (video > 0) SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    video = 0;
 }
 
 void FENETRE::Attend(std::int64_t delai_us, REVEIL* reveil) {

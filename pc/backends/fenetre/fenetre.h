@@ -33,7 +33,14 @@ public:
     // Comme Attend_entree ; rend aussi la main quand le réveil sonne.
     void Attend(std::int64_t delai_us, REVEIL* reveil);
     bool Ouverte() const { return fenetre != nullptr; }
-    // Ferme la fenêtre et rend SDL, sans terminer le processus.
+    // Sans terminal : ouvre la fenêtre du texte ; faux si elle ne peut pas s'ouvrir.
+    bool Ouvre_texte() {
+        Ouvre_fenetre();
+        return Ouverte();
+    }
+    // Images envoyées à l'écran depuis le départ (pour le banc de mesure).
+    std::uint64_t Images_presentees() const { return images; }
+    // Ferme la fenêtre et le son, sans terminer le processus.
     void Rend();
 
     // BACKEND
@@ -92,6 +99,7 @@ private:
     std::vector<std::uint8_t> graphique_montre;  // les pixels de la dernière image graphique
     bool clignotement_utile = false;
     std::vector<std::uint32_t> argb;
+    std::uint64_t images = 0;
 
     // Clavier : code de balayage qui attend son caractère de SDL_TEXTINPUT.
     static constexpr int AUCUN = -1, TEXTE_A_IGNORER = -2;

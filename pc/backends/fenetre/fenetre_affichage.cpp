@@ -46,6 +46,7 @@ void FENETRE::Montre(SDL_Texture*& texture, int largeur, int hauteur, const std:
     SDL_RenderClear(rendu);
     SDL_RenderCopy(rendu, texture, nullptr, nullptr);
     SDL_RenderPresent(rendu);
+    ++images;
 }
 
 void FENETRE::Presente_graphique_maintenant() {

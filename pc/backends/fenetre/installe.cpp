@@ -18,12 +18,17 @@ bool Installe(const char* nom, std::string& raison) {
         raison = "l'affichage ne répond pas";
         return false;
     }
+    // Sans terminal, la fenêtre est le seul clavier : elle doit exister dès maintenant.
+    if (!fenetre->Ouvre_texte()) {
+        raison = std::string("la fenêtre ne s'ouvre pas (") + SDL_GetError() + ")";
+        return false;
+    }
     Installe_backend(fenetre.get());
     return true;
 }
 
 void Adjoint_au_terminal(const char* nom) {
-    if (!FENETRE::Affichage_annonce()) return;
+    // Même sans affichage : le haut-parleur passe par l'audio SDL.
     std::string erreur;
     std::unique_ptr<FENETRE> f = FENETRE::Cree(nom, false, erreur);
     if (!f) return;

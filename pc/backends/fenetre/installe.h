@@ -9,7 +9,8 @@ namespace pc::fenetre {
 bool Installe(const char* nom, std::string& raison);
 
 // Le pilote du terminal déjà en service garde le texte ; le graphique ira à une fenêtre
-// si l'environnement annonce un affichage, et les touches viendront des deux.
+// si l'environnement annonce un affichage, les touches viendront des deux, et le
+// haut-parleur sonnera par l'audio SDL.
 void Adjoint_au_terminal(const char* nom);
 
 }  // namespace pc::fenetre

@@ -16,6 +16,7 @@ SON::~SON() { Ferme(); }
 bool SON::Ouvre() {
     if (essaye) return peripherique != 0;
     essaye = true;
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // Ctrl+C reste au terminal
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     SDL_AudioSpec voulu{}, obtenu{};
     voulu.freq = 48000;
