@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <ctime>
 
 #include "pc/backends/fenetre/reveil.h"
@@ -23,6 +24,27 @@ int Echelle_initiale() {
     if (SDL_GetDisplayUsableBounds(0, &r) != 0) return 1;
     int e = std::min(r.w * 9 / 10 / 640, r.h * 9 / 10 / 480);
     return std::max(1, e);
+}
+
+// Un OpenGL rendu par le processeur (llvmpipe sous Xvfb, machine sans carte graphique)
+// coûte plusieurs fois le rendu logiciel de SDL pour la même image. On le sonde une fois,
+// sur une fenêtre cachée, avant d'ouvrir la vraie : celle-ci n'est jamais recréée.
+bool Opengl_logiciel() {
+    SDL_Window* sonde = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    if (!sonde) return false;
+    bool logiciel = false;
+    if (SDL_GLContext contexte = SDL_GL_CreateContext(sonde)) {
+        using GL_GET_STRING = const unsigned char* (*)(unsigned int);
+        constexpr unsigned int GL_RENDERER = 0x1F01;
+        auto gl_get_string = reinterpret_cast<GL_GET_STRING>(SDL_GL_GetProcAddress("glGetString"));
+        const unsigned char* nom = gl_get_string ? gl_get_string(GL_RENDERER) : nullptr;
+        std::string n = nom ? reinterpret_cast<const char*>(nom) : "";
+        logiciel = n.find("llvmpipe") != std::string::npos || n.find("softpipe") != std::string::npos ||
+                   n.find("Software") != std::string::npos;
+        SDL_GL_DeleteContext(contexte);
+    }
+    SDL_DestroyWindow(sonde);
+    return logiciel;
 }
 
 }  // namespace
@@ -52,6 +74,10 @@ bool FENETRE::Initialise_video() {
     // Les signaux restent au pilote du terminal et au programme.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    if (!Variable("SDL_RENDER_DRIVER") && Opengl_logiciel()) {
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
     video = 1;
     return true;
 }
