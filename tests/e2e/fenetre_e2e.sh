@@ -63,16 +63,20 @@ xvfb_verifie_points "$dossier/agrandi.png" \
 xvfb_tape "$id" s
 xvfb_attend_ligne "$dossier/sortie.txt" '^SON FINI' || true
 sleep 0.2
-# Demi-périodes (paliers de même signe) de la partie sonore, et leur nombre.
+# Demi-périodes (paliers de même signe) de la partie sonore : à 48 kHz, 54 ou 55
+# échantillons à 440 Hz, 27 ou 28 à 880 Hz ; un seul palier à cheval sur le changement de
+# note (la phase continue) et aucun autre. Les nombres suivent la durée des notes, à la
+# charge de la machine près.
 paliers=$(od -An -v -t d2 -w2 "$dossier/son.raw" | awk '
     { v = $1 + 0; if (v == 0) next; s = v > 0; if (n > 0 && s != prec) { l[k++] = n; n = 0 } prec = s; n++ }
-    END { a = 0; b = 0; for (i = 2; i < k - 1; i++) { if (l[i] > 40 && l[i] < 70) a++; else if (l[i] > 20 && l[i] < 35) b++ }
-          printf "%d %d\n", a, b }')
+    END { a = 0; b = 0; c = 0
+          for (i = 1; i < k; i++) { if (l[i] == 54 || l[i] == 55) a++; else if (l[i] == 27 || l[i] == 28) b++; else c++ }
+          printf "%d %d %d\n", a, b, c }')
 set -- $paliers
-echo "son : $1 demi-périodes à 440 Hz, $2 à 880 Hz"
-# 440 Hz : 352 demi-périodes de 54,5 échantillons ; 880 Hz : 704 de 27,3 (à 10 % près).
-[ "${1:-0}" -ge 317 ] && [ "${1:-0}" -le 388 ] || xvfb_verifie "demi-périodes à 440 Hz" "${1:-0}" "352 ± 35"
-[ "${2:-0}" -ge 634 ] && [ "${2:-0}" -le 775 ] || xvfb_verifie "demi-périodes à 880 Hz" "${2:-0}" "704 ± 70"
+echo "son : $1 demi-périodes à 440 Hz, $2 à 880 Hz, $3 autres"
+[ "${1:-0}" -ge 200 ] && [ "${1:-0}" -le 600 ] || xvfb_verifie "demi-périodes à 440 Hz" "${1:-0}" "352 environ"
+[ "${2:-0}" -ge 400 ] && [ "${2:-0}" -le 1200 ] || xvfb_verifie "demi-périodes à 880 Hz" "${2:-0}" "704 environ"
+[ "${3:-9}" -le 1 ] || xvfb_verifie "paliers ni à 440 ni à 880 Hz" "${3:-?}" "au plus 1"
 
 # Fermer la fenêtre : le programme reçoit Échap, sa propre sortie, et finit par son statut.
 xvfb_ferme "$id"
