@@ -38,8 +38,9 @@ public:
         Ouvre_fenetre();
         return Ouverte();
     }
-    // Images envoyées à l'écran depuis le départ (pour le banc de mesure).
+    // Images envoyées à l'écran depuis le départ, et rendu SDL (pour le banc de mesure).
     std::uint64_t Images_presentees() const { return images; }
+    std::string Nom_rendu() const;
     // Ferme la fenêtre et le son, sans terminer le processus.
     void Rend();
 

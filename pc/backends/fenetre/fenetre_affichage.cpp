@@ -38,6 +38,14 @@ const POLICE* FENETRE::Police_de(const ECRAN_TEXTE& e) {
     return police_8.hauteur ? &police_8 : &police_16;
 }
 
+std::string FENETRE::Nom_rendu() const {
+    SDL_RendererInfo info{};
+    if (!rendu || SDL_GetRendererInfo(rendu, &info) != 0 || !info.name) return "aucun";
+    int l = 0, h = 0;
+    SDL_GetWindowSize(fenetre, &l, &h);
+    return std::string(info.name) + ", fenêtre de " + std::to_string(l) + "x" + std::to_string(h);
+}
+
 void FENETRE::Montre(SDL_Texture*& texture, int largeur, int hauteur, const std::uint32_t* image) {
     if (!texture) texture = SDL_CreateTexture(rendu, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, largeur, hauteur);
     SDL_UpdateTexture(texture, nullptr, image, largeur * 4);

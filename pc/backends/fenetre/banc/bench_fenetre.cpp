@@ -56,11 +56,7 @@ void Cadence_affichee() {
     pc::Installe_backend(f.get());
     std::vector<std::uint8_t> pixels(640 * 480, 0);
     f->Ouvre_graphique();
-    SDL_RendererInfo info{};
-    SDL_GetRendererInfo(SDL_GetRenderer(SDL_GetWindowFromID(1)), &info);
-    int l = 0, h = 0;
-    SDL_GetWindowSize(SDL_GetWindowFromID(1), &l, &h);
-    std::printf("rendu SDL : %s, fenêtre %dx%d\n", info.name ? info.name : "?", l, h);
+    std::printf("rendu SDL : %s\n", f->Nom_rendu().c_str());
     const double c0 = Processeur_s();
     auto fin = HORLOGE::now() + std::chrono::seconds(2);
     long appels = 0;
