@@ -76,6 +76,14 @@ for _ in $(seq 100); do
 done
 [ "$(awk '{ print $3 }' "/proc/$pid/stat")" = T ] || echec "Ctrl+Z n'a pas arrêté le programme"
 t send-keys -t essai fg Enter
+# Ce qu'on taperait avant que le programme ait repris le terminal irait à son écho : on
+# attend qu'il l'ait repris (mode brut, puis retour à l'écran alternatif).
+repris() { [ "$(t display-message -p -t essai '#{alternate_on}')" = 1 ]; }
+for _ in $(seq 100); do
+    repris && break
+    sleep 0.05
+done
+repris || echec "le terminal n'a pas été repris après fg"
 t send-keys -t essai z
 attend_journal "$j" '^[0-9A-F]{2}7A$'
 xvfb_tape "$id" y
