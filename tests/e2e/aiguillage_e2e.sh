@@ -2,7 +2,7 @@
 # L'aiguillage des pilotes, de bout en bout (tmux et Xvfb) :
 #  1. lancé d'un terminal avec un affichage : le texte dans le terminal, le graphique dans
 #     une fenêtre qui ne s'ouvre qu'avec lui ; les touches du terminal comme de la fenêtre
-#     arrivent ; la fenêtre ouverte, le programme dort ;
+#     arrivent, même après Ctrl+Z et reprise ; la fenêtre ouverte, le programme dort ;
 #  2. lancé d'un terminal sans affichage : le graphique ne démarre pas ;
 #  3. lancé sans terminal : le texte puis le graphique dans la fenêtre, et la fermer fait
 #     comme la sortie du programme (Échap, statut 3).
@@ -44,8 +44,10 @@ cd "$dossier"
 
 # 1. Terminal et affichage.
 j=$dossier/terminal.txt
-t -f /dev/null new-session -d -s essai -x 80 -y 25 "'$programme' '$j'; echo statut=\$?; sleep 600"
+# Un shell interactif, pour que Ctrl+Z et fg fassent ce qu'ils font d'ordinaire.
+t -f /dev/null new-session -d -s essai -x 80 -y 25 "env PS1='$ ' bash --norc --noprofile -i"
 t set-option -g escape-time 0
+t send-keys -t essai "clear; sh -c \"'$programme' '$j'; echo statut=\\\$?\"" Enter
 attend_journal "$j" '^pret'
 attend_ecran "Mode texte : g graphique"
 [ -z "$(xdotool search --onlyvisible --name '^essai_aiguillage$' 2>/dev/null)" ] || echec "fenêtre ouverte sans graphique"
@@ -57,7 +59,7 @@ pixel_attendu "$dossier/graphique.png" 100 100 FF5555
 pixel_attendu "$dossier/graphique.png" 299 199 FF5555
 pixel_attendu "$dossier/graphique.png" 99 100 000000
 pixel_attendu "$dossier/graphique.png" 300 199 000000
-pid=$(pgrep -P "$(t display-message -p -t essai '#{pane_pid}')" | head -1)
+pid=$(pgrep -x essai_aiguillag -s "$(t display-message -p -t essai '#{pane_pid}')" | head -1)
 [ -n "$pid" ] && [ "$(cat "/proc/$pid/comm")" = essai_aiguillag ] || echec "processus de l'essai introuvable"
 avant=$(cpu "$pid")
 sleep 2
@@ -66,6 +68,16 @@ apres=$(cpu "$pid")
 echo "fenêtre ouverte, 2 s d'attente : $((apres - avant)) tops de processeur"
 t send-keys -t essai x
 attend_journal "$j" '^[0-9A-F]{2}78$'
+# Ctrl+Z puis reprise, la fenêtre ouverte : le terminal est repris et son clavier répond.
+t send-keys -t essai C-z
+for _ in $(seq 100); do
+    [ "$(awk '{ print $3 }' "/proc/$pid/stat")" = T ] && break
+    sleep 0.05
+done
+[ "$(awk '{ print $3 }' "/proc/$pid/stat")" = T ] || echec "Ctrl+Z n'a pas arrêté le programme"
+t send-keys -t essai fg Enter
+t send-keys -t essai z
+attend_journal "$j" '^[0-9A-F]{2}7A$'
 xvfb_tape "$id" y
 attend_journal "$j" '^[0-9A-F]{2}79$'
 t send-keys -t essai t

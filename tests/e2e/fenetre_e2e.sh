@@ -9,38 +9,18 @@ ici=$(cd "$(dirname "$0")" && pwd)
 source "$ici/xvfb_outils.sh"
 XVFB_OUTILS_BIN=$2
 dossier=$(mktemp -d)
-echecs=0
-
-verifie() {  # verifie NOM OBTENU ATTENDU
-    if [ "$2" != "$3" ]; then
-        echo "ÉCHEC $1 : obtenu « $2 », attendu « $3 »"
-        echecs=$((echecs + 1))
-    fi
-}
-
-# Couleurs attendues d'une liste de points « x y couleur » dans une capture.
-verifie_points() {
-    local image=$1 x y c
-    shift
-    while [ $# -gt 0 ]; do
-        x=$1 y=$2 c=$3
-        shift 3
-        verifie "$(basename "$image") ($x,$y)" "$(xvfb_pixel "$image" "$x" "$y")" "$c"
-    done
-}
-
 trap 'xvfb_nettoie; rm -rf "$dossier"' EXIT
 xvfb_demarre 1400x1100 || exit 1  # l'échelle 1 au départ, de quoi agrandir ensuite
 SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$dossier/son.raw" xvfb_lance "$essai" >"$dossier/sortie.txt" 2>"$dossier/erreurs.txt"
 programme=$XVFB_DERNIER
 xvfb_attend_ligne "$dossier/sortie.txt" '^PRET' || exit 1
 id=$(xvfb_attend_fenetre essai_fenetre) || exit 1
-verifie "taille de la fenêtre" "$(xvfb_taille "$id")" "640 480"
+xvfb_verifie "taille de la fenêtre" "$(xvfb_taille "$id")" "640 480"
 
 # Texte 80x25 en 8x16 : 640x400 centré, bandes noires de 40 lignes en haut et en bas.
 # Case (0,0) █ jaune sur bleu, (1,0) ▄, (2,0) ▌ ; dernière case █ blanc sur rouge.
 xvfb_capture_quand "$id" "$dossier/texte25.png" 0 40 FFFF55
-verifie_points "$dossier/texte25.png" \
+xvfb_verifie_points "$dossier/texte25.png" \
     0 39 000000  0 40 FFFF55  7 55 FFFF55 \
     8 40 0000AA  15 45 0000AA  8 49 FFFF55  15 55 FFFF55 \
     16 45 FFFF55  19 45 FFFF55  20 45 0000AA  23 55 0000AA \
@@ -56,7 +36,7 @@ xvfb_attend_ligne "$dossier/sortie.txt" '^4700' || true
 xvfb_tape "$id" 8
 xvfb_attend_ligne "$dossier/sortie.txt" '^0938' || true
 xvfb_capture_quand "$id" "$dossier/texte50.png" 8 44 FFFF55
-verifie_points "$dossier/texte50.png" \
+xvfb_verifie_points "$dossier/texte50.png" \
     0 40 FFFF55  7 47 FFFF55  8 43 0000AA  8 44 FFFF55  15 47 FFFF55  8 48 000000 \
     639 439 FFFFFF  639 432 FFFFFF  639 431 000000
 
@@ -66,16 +46,16 @@ xvfb_attend_ligne "$dossier/sortie.txt" '^2267' || true
 xvfb_capture_quand "$id" "$dossier/graphique.png" 40 0 0000AA
 couleurs=(000000 0000AA 00AA00 00AAAA AA0000 AA00AA AA5500 AAAAAA 555555 5555FF 55FF55 55FFFF FF5555 FF55FF FFFF55 FFFFFF)
 for c in $(seq 0 15); do
-    verifie_points "$dossier/graphique.png" $((c * 40)) 0 "${couleurs[$c]}" $((c * 40 + 39)) 239 "${couleurs[$c]}"
+    xvfb_verifie_points "$dossier/graphique.png" $((c * 40)) 0 "${couleurs[$c]}" $((c * 40 + 39)) 239 "${couleurs[$c]}"
 done
-verifie_points "$dossier/graphique.png" 0 240 000000  1 240 FFFFFF  0 241 FFFFFF  319 479 000000  320 479 AA0000
+xvfb_verifie_points "$dossier/graphique.png" 0 240 000000  1 240 FFFFFF  0 241 FFFFFF  319 479 000000  320 479 AA0000
 
 # Agrandi : la fenêtre de 1300x1000 montre le graphique à l'échelle 2, centré
 # (placée en haut à gauche : une capture ne voit que ce qui est à l'écran).
 xdotool windowmove --sync "$id" 0 0 2>/dev/null || xdotool windowmove "$id" 0 0
 xdotool windowsize --sync "$id" 1300 1000 2>/dev/null || xdotool windowsize "$id" 1300 1000
 xvfb_capture_quand "$id" "$dossier/agrandi.png" 90 20 0000AA
-verifie_points "$dossier/agrandi.png" \
+xvfb_verifie_points "$dossier/agrandi.png" \
     9 20 000000  10 20 000000  89 20 000000  90 20 0000AA  91 21 0000AA  1289 20 FFFFFF  1290 20 000000 \
     10 19 000000  12 500 FFFFFF  13 501 FFFFFF  14 500 000000  11 500 000000  810 979 AA0000  810 980 000000
 
@@ -91,13 +71,13 @@ paliers=$(od -An -v -t d2 -w2 "$dossier/son.raw" | awk '
 set -- $paliers
 echo "son : $1 demi-périodes à 440 Hz, $2 à 880 Hz"
 # 440 Hz : 352 demi-périodes de 54,5 échantillons ; 880 Hz : 704 de 27,3 (à 10 % près).
-[ "${1:-0}" -ge 317 ] && [ "${1:-0}" -le 388 ] || verifie "demi-périodes à 440 Hz" "${1:-0}" "352 ± 35"
-[ "${2:-0}" -ge 634 ] && [ "${2:-0}" -le 775 ] || verifie "demi-périodes à 880 Hz" "${2:-0}" "704 ± 70"
+[ "${1:-0}" -ge 317 ] && [ "${1:-0}" -le 388 ] || xvfb_verifie "demi-périodes à 440 Hz" "${1:-0}" "352 ± 35"
+[ "${2:-0}" -ge 634 ] && [ "${2:-0}" -le 775 ] || xvfb_verifie "demi-périodes à 880 Hz" "${2:-0}" "704 ± 70"
 
 # Fermer la fenêtre : le programme reçoit Échap, sa propre sortie, et finit par son statut.
 xvfb_ferme "$id"
 wait "$programme"
-verifie "statut de sortie" "$?" 5
+xvfb_verifie "statut de sortie" "$?" 5
 attendu="PRET
 1E61 00
 0082 00
@@ -113,9 +93,9 @@ attendu="PRET
 SON FINI
 011B 00
 FIN"
-verifie "touches reçues" "$(grep -v '^OK' "$dossier/sortie.txt")" "$attendu"
-xvfb_attend_disparition essai_fenetre || verifie "fenêtre fermée" "ouverte" "fermée"
-if [ "$echecs" -ne 0 ]; then
+xvfb_verifie "touches reçues" "$(grep -v '^OK' "$dossier/sortie.txt")" "$attendu"
+xvfb_attend_disparition essai_fenetre || xvfb_verifie "fenêtre fermée" "ouverte" "fermée"
+if [ "$XVFB_ECHECS" -ne 0 ]; then
     echo "erreurs du programme :"
     cat "$dossier/erreurs.txt"
     exit 1

@@ -6,7 +6,8 @@
 
 namespace pc::fenetre {
 
-COMPOSE::COMPOSE(BACKEND& t, std::unique_ptr<FENETRE> f) : texte(t), fenetre(std::move(f)) {}
+COMPOSE::COMPOSE(BACKEND& t, std::unique_ptr<FENETRE> f, std::vector<int> d)
+    : texte(t), fenetre(std::move(f)), descripteurs(std::move(d)) {}
 
 void COMPOSE::Attend_entree(std::int64_t delai_us) {
     if (!fenetre->Ouverte()) {
@@ -20,7 +21,7 @@ void COMPOSE::Attend_entree(std::int64_t delai_us) {
         fenetre->Attend(0, nullptr);
         return;
     }
-    if (!reveil) reveil = std::make_unique<REVEIL>();
+    if (!reveil) reveil = std::make_unique<REVEIL>(descripteurs);
     fenetre->Attend(delai_us, reveil.get());
     texte.Attend_entree(0);
 }

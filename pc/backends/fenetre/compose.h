@@ -2,6 +2,7 @@
 // Pour un programme lancé d'un terminal quand il y a aussi un affichage.
 #pragma once
 #include <memory>
+#include <vector>
 
 #include "pc/backend.h"
 #include "pc/backends/fenetre/fenetre.h"
@@ -11,8 +12,9 @@ namespace pc::fenetre {
 
 class COMPOSE : public BACKEND {
 public:
-    // texte : le pilote du terminal de contrôle ; la fenêtre se réveille quand on y tape.
-    COMPOSE(BACKEND& texte, std::unique_ptr<FENETRE> graphique);
+    // texte : le pilote du terminal de contrôle ; la fenêtre ouverte se réveille quand on
+    // y tape, ou quand l'un des descripteurs_texte (ses signaux) devient lisible.
+    COMPOSE(BACKEND& texte, std::unique_ptr<FENETRE> graphique, std::vector<int> descripteurs_texte = {});
 
     void Presente_texte(const ECRAN_TEXTE& ecran) override { texte.Presente_texte(ecran); }
     void Attend_entree(std::int64_t delai_us) override;
@@ -30,6 +32,7 @@ public:
 private:
     BACKEND& texte;
     std::unique_ptr<FENETRE> fenetre;
+    std::vector<int> descripteurs;
     std::unique_ptr<REVEIL> reveil;  // créé à la première attente fenêtre ouverte
 };
 

@@ -11,6 +11,7 @@ bool Installe(const char* nom, std::string& raison);
 // Le pilote du terminal déjà en service garde le texte ; le graphique ira à une fenêtre
 // si l'environnement annonce un affichage, les touches viendront des deux, et le
 // haut-parleur sonnera par l'audio SDL.
-void Adjoint_au_terminal(const char* nom);
+// descripteur_signaux : lisible quand le terminal a un signal à traiter (Ctrl+Z, taille).
+void Adjoint_au_terminal(const char* nom, int descripteur_signaux);
 
 }  // namespace pc::fenetre

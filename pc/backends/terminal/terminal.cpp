@@ -309,4 +309,6 @@ bool Installe(const char* /*nom*/, std::string& raison) {
 
 std::uint64_t Octets_ecrits() { return octets_ecrits; }
 
+int Descripteur_signaux() { return Descripteur_evenements(); }
+
 }  // namespace pc::terminal

@@ -9,6 +9,10 @@ namespace pc::terminal {
 // Faux, avec la raison en français, quand il n'y en a pas d'utilisable.
 bool Installe(const char* nom, std::string& raison);
 
+// Descripteur lisible quand un signal (taille, reprise après Ctrl+Z, fin) attend d'être
+// traité par l'attente d'entrée : un autre pilote qui attend à sa place le surveille.
+int Descripteur_signaux();
+
 // Octets envoyés au terminal depuis le démarrage (pour le banc de mesure).
 std::uint64_t Octets_ecrits();
 
