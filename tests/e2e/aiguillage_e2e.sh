@@ -16,7 +16,6 @@ XVFB_OUTILS_BIN=$2
 dossier=$(mktemp -d)
 serveur="aiguillage_$$"
 t() { tmux -L "$serveur" "$@"; }
-trap 't kill-server 2>/dev/null; xvfb_nettoie; rm -rf "$dossier"' EXIT
 
 echec() {
     echo "ÉCHEC : $*"
@@ -40,6 +39,8 @@ pixel_attendu() {  # IMAGE X Y COULEUR
 cpu() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
 
 xvfb_demarre 1024x768 || exit 1
+# Après xvfb_demarre, qui pose son propre piège : le nôtre arrête aussi tmux.
+trap 't kill-server 2>/dev/null; xvfb_nettoie; rm -rf "$dossier"' EXIT
 cd "$dossier"
 
 # 1. Terminal et affichage.

@@ -14,12 +14,14 @@ XVFB_OUTILS_BIN=$2
 melodie=$(realpath "$3")
 dossier=$(mktemp -d)
 serveur="briques_e2e_$$"
-trap 'xvfb_nettoie; tmux -L "$serveur" kill-server 2>/dev/null; rm -rf "$dossier"' EXIT
 
 cd "$dossier"
 # Les trois premières notes de la mélodie livrée : ré (294 Hz) puis sol (392 Hz).
 head -n 3 "$melodie" > MARSEILL.MUS
 xvfb_demarre 1024x768 || exit 1
+# Après xvfb_demarre, qui pose son propre piège : le nôtre arrête aussi tmux.
+trap 'xvfb_nettoie; tmux -L "$serveur" kill-server 2>/dev/null; rm -rf "$dossier"' EXIT
+trap 'exit 1' INT TERM
 SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$dossier/son.raw" xvfb_lance "$programme" </dev/null >sortie.txt 2>erreurs.txt
 jeu=$XVFB_DERNIER
 id=$(xvfb_attend_fenetre briques) || exit 1
