@@ -84,7 +84,7 @@ for _ in $(seq 100); do
     repris && break
     sleep 0.05
 done
-repris || echec "le terminal n'a pas été repris après fg"
+repris || echec "le terminal n'a pas été repris après fg (état du programme : $(awk '{ print $3 }' "/proc/$pid/stat"))"
 t send-keys -t essai z
 attend_journal "$j" '^[0-9A-F]{2}7A$'
 xvfb_tape "$id" y

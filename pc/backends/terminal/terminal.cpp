@@ -270,6 +270,8 @@ void TERMINAL::Attend_entree(std::int64_t delai_us) {
         }
         bool clavier = false, evenement = false;
         Attend_descripteurs(attente, clavier, evenement);
+        // Le signal qui vient de réveiller (reprise, taille) est traité avant de rendre la main.
+        if (evenement) Traite_signaux();
         if (clavier && Lit_clavier(true)) return;
         if (fin >= 0 && Temps_us() >= fin) return;
     }
