@@ -1,14 +1,10 @@
 #include "NOTES.h"
 
-#include <cctype>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <optional>
 #include <sstream>
 #include <string>
 
-#include "pc/donnees.h"
+#include "pc/fichiers_dos.h"
 #include "pc/horloge.h"
 #include "pc/ports.h"
 #include "pc/programme.h"
@@ -20,32 +16,8 @@ std::int16_t MINUIT = 0;
 
 namespace {
 
-namespace fs = std::filesystem;
-
 constexpr std::uint8_t COMMANDE_COMPTEUR_2 = 0xB6;  // compteur 2, octet bas puis haut, mode 3, binaire
 constexpr std::uint8_t BITS_HAUT_PARLEUR = 0x03;    // porte du compteur 2 et données
-
-std::string Minuscules(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
-
-// Le DOS ne distingue pas les casses : MARSEILL.MUS s'ouvre aussi sous le nom marseill.mus.
-std::optional<fs::path> Cherche_sans_casse(const fs::path& dossier, std::string_view nom) {
-    std::error_code erreur;
-    fs::path exact = dossier / nom;
-    if (fs::is_regular_file(exact, erreur)) return exact;
-    std::string voulu = Minuscules(std::string(nom));
-    for (const auto& entree : fs::directory_iterator(dossier, erreur))
-        if (Minuscules(entree.path().filename().string()) == voulu && entree.is_regular_file(erreur))
-            return entree.path();
-    return std::nullopt;
-}
-
-std::optional<fs::path> Trouve_melodie(std::string_view fichier) {
-    if (auto ici = Cherche_sans_casse(".", fichier)) return ici;
-    return Cherche_sans_casse(pc::Dossier_donnees("briques"), fichier);
-}
 
 template <std::size_t N, typename T>
 const T* Cherche(const std::array<T, N>& table, const std::string& nom) {
@@ -80,21 +52,15 @@ LECTURE_TOPS Lit_horloge_bios() {
 }  // namespace
 
 void MUSIQUE(std::string_view fichier) {
-    std::optional<fs::path> chemin = Trouve_melodie(fichier);
-    std::ifstream flux;
-    if (chemin) flux.open(*chemin, std::ios::binary);
-    if (!flux.is_open()) {
+    pc::FICHIER_DOS f;
+    if (pc::Dos_ouvre_donnee("briques", fichier, f) != pc::DOS_OK) {
         pc::Ecrit_sortie_standard("Ouverture fichier .MUS impossible.\n");
         return;
     }
-    for (std::string ligne; std::getline(flux, ligne);) {
-        // Fin de fichier à la mode DOS (Ctrl+Z) : rien ne se lit au-delà.
-        if (auto fin = ligne.find('\x1A'); fin != std::string::npos) {
-            Joue_ligne(ligne.substr(0, fin));
-            break;
-        }
-        Joue_ligne(ligne);
-    }
+    // La lecture s'arrête à la fin du texte (Ctrl+Z compris) ou à un défaut du disque.
+    std::string ligne;
+    for (bool fin = false; pc::Dos_lit_ligne(f, ligne, fin) == pc::DOS_OK && !fin;) Joue_ligne(ligne);
+    pc::Dos_ferme(f);
 }
 
 void JOUE(std::uint16_t freq, float duree) {

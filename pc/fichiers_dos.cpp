@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <vector>
 
 #include "pc/backends/disque/disque_posix.h"
 #include "pc/cp437.h"
+#include "pc/donnees.h"
 
 namespace pc {
 namespace {
@@ -14,6 +16,7 @@ DISQUE* disque_installe = nullptr;
 
 struct OUVERT {
     bool libre = true;
+    DISQUE* disque = nullptr;    // celui où le fichier a été ouvert
     DISQUE::POIGNEE poignee = -1;
     std::uint64_t position = 0;  // octets rendus à l'appelant
     std::string nom;             // nom sur l'hôte
@@ -49,13 +52,13 @@ std::string Forme_dos(std::string_view cp437) {
 
 // Le nom sur l'hôte d'un nom DOS : l'entrée existante de même nom à la casse
 // près (la graphie exacte d'abord), sinon le nom tapé en UTF-8.
-int Nom_hote(std::string_view nom_dos, std::string& hote, bool& existe) {
+int Nom_hote(DISQUE& disque, std::string_view nom_dos, std::string& hote, bool& existe) {
     if (nom_dos.empty()) return DOS_FICHIER_INTROUVABLE;
     if (nom_dos.find_first_of(std::string_view("/\\\0", 3)) != std::string_view::npos)
         return DOS_CHEMIN_INTROUVABLE;
     hote = Cp437_vers_utf8(nom_dos);
     std::vector<std::string> entrees;
-    if (int code = Disque().Liste(entrees)) return code;
+    if (int code = disque.Liste(entrees)) return code;
     existe = std::find(entrees.begin(), entrees.end(), hote) != entrees.end();
     if (existe) return DOS_OK;
     std::sort(entrees.begin(), entrees.end());
@@ -78,14 +81,15 @@ OUVERT* Trouve(FICHIER_DOS fichier) {
     return o.libre ? nullptr : &o;
 }
 
-int Enregistre(DISQUE::POIGNEE poignee, std::string nom, std::string provisoire, FICHIER_DOS& fichier) {
+int Enregistre(DISQUE& disque, DISQUE::POIGNEE poignee, std::string nom, std::string provisoire,
+               FICHIER_DOS& fichier) {
     for (std::size_t i = 0; i < MAX_OUVERTS; ++i) {
         if (!ouverts[i].libre) continue;
-        ouverts[i] = OUVERT{false, poignee, 0, std::move(nom), std::move(provisoire), {}};
+        ouverts[i] = OUVERT{false, &disque, poignee, 0, std::move(nom), std::move(provisoire), {}};
         fichier = static_cast<FICHIER_DOS>(i);
         return DOS_OK;
     }
-    Disque().Ferme(poignee);
+    disque.Ferme(poignee);
     return DOS_TROP_DE_FICHIERS;
 }
 
@@ -97,10 +101,21 @@ int Lit_brut(OUVERT& o, char* tampon, std::size_t taille, std::size_t& lus) {
     std::copy_n(o.lu_d_avance.begin(), lus, tampon);
     o.lu_d_avance.erase(0, lus);
     std::size_t encore = 0;
-    const int code = lus < taille ? Disque().Lit(o.poignee, tampon + lus, taille - lus, encore) : DOS_OK;
+    const int code = lus < taille ? o.disque->Lit(o.poignee, tampon + lus, taille - lus, encore) : DOS_OK;
     lus += encore;
     o.position += lus;
     return code;
+}
+
+int Ouvre_sur(DISQUE& disque, std::string_view nom, MODE_DOS mode, FICHIER_DOS& fichier) {
+    fichier = AUCUN_FICHIER;
+    std::string hote;
+    bool existe = false;
+    if (int code = Nom_hote(disque, nom, hote, existe)) return code;
+    if (!existe) return DOS_FICHIER_INTROUVABLE;
+    DISQUE::POIGNEE p;
+    if (int code = disque.Ouvre(hote, mode, p)) return code;
+    return Enregistre(disque, p, hote, {}, fichier);
 }
 
 }  // namespace
@@ -113,31 +128,35 @@ DISQUE& Disque() {
 void Installe_disque(DISQUE* disque) { disque_installe = disque; }
 
 int Dos_ouvre(std::string_view nom, MODE_DOS mode, FICHIER_DOS& fichier) {
-    fichier = AUCUN_FICHIER;
-    std::string hote;
-    bool existe = false;
-    if (int code = Nom_hote(nom, hote, existe)) return code;
-    if (!existe) return DOS_FICHIER_INTROUVABLE;
-    DISQUE::POIGNEE p;
-    if (int code = Disque().Ouvre(hote, mode, p)) return code;
-    return Enregistre(p, hote, {}, fichier);
+    return Ouvre_sur(Disque(), nom, mode, fichier);
+}
+
+int Dos_ouvre_donnee(std::string_view programme, std::string_view nom, FICHIER_DOS& fichier) {
+    const int code = Dos_ouvre(nom, MODE_DOS::LECTURE, fichier);
+    if (code != DOS_FICHIER_INTROUVABLE) return code;
+    // Un disque par dossier de données, vivant aussi longtemps que ses fichiers ouverts.
+    static std::map<std::string, DISQUE_POSIX, std::less<>> dossiers;
+    auto trouve = dossiers.find(programme);
+    if (trouve == dossiers.end())
+        trouve = dossiers.emplace(std::string(programme), DISQUE_POSIX(Dossier_donnees(programme).string())).first;
+    return Ouvre_sur(trouve->second, nom, MODE_DOS::LECTURE, fichier);
 }
 
 int Dos_cree(std::string_view nom, FICHIER_DOS& fichier) {
     fichier = AUCUN_FICHIER;
     std::string hote;
     bool existe = false;
-    if (int code = Nom_hote(nom, hote, existe)) return code;
+    if (int code = Nom_hote(Disque(), nom, hote, existe)) return code;
     DISQUE::POIGNEE p;
     if (int code = Disque().Cree(hote, p)) return code;
-    return Enregistre(p, hote, {}, fichier);
+    return Enregistre(Disque(), p, hote, {}, fichier);
 }
 
 int Dos_cree_a_cote(std::string_view nom, FICHIER_DOS& fichier) {
     fichier = AUCUN_FICHIER;
     std::string hote;
     bool existe = false;
-    if (int code = Nom_hote(nom, hote, existe)) return code;
+    if (int code = Nom_hote(Disque(), nom, hote, existe)) return code;
     DISQUE::POIGNEE p;
     if (existe) {  // ce qu'on ne pourrait pas écrire, on ne le remplace pas non plus
         if (int code = Disque().Ouvre(hote, MODE_DOS::LECTURE_ECRITURE, p)) return code;
@@ -146,7 +165,7 @@ int Dos_cree_a_cote(std::string_view nom, FICHIER_DOS& fichier) {
     // Caché, et hors de portée d'un nom DOS ordinaire ; un reste d'une coupure est vidé.
     std::string provisoire = "." + hote + ".provisoire";
     if (int code = Disque().Cree(provisoire, p)) return code;
-    return Enregistre(p, hote, std::move(provisoire), fichier);
+    return Enregistre(Disque(), p, hote, std::move(provisoire), fichier);
 }
 
 int Dos_lit(FICHIER_DOS fichier, void* tampon, std::size_t taille, std::size_t& lus) {
@@ -172,7 +191,7 @@ int Dos_lit_ligne(FICHIER_DOS fichier, std::string& ligne, bool& fin) {
         if (o->lu_d_avance.empty()) {
             char bloc[512];
             std::size_t lus = 0;
-            if (int code = Disque().Lit(o->poignee, bloc, sizeof bloc, lus)) return code;
+            if (int code = o->disque->Lit(o->poignee, bloc, sizeof bloc, lus)) return code;
             if (lus == 0) break;
             o->lu_d_avance.assign(bloc, lus);
         }
@@ -193,7 +212,7 @@ int Dos_taille(FICHIER_DOS fichier, std::uint64_t& taille) {
     taille = 0;
     OUVERT* o = Trouve(fichier);
     if (o == nullptr) return DOS_POIGNEE_INVALIDE;
-    return Disque().Taille(o->poignee, taille);
+    return o->disque->Taille(o->poignee, taille);
 }
 
 int Dos_fin(FICHIER_DOS fichier, bool& fin) {
@@ -214,7 +233,7 @@ int Dos_ecrit_bloc(FICHIER_DOS fichier, const void* tampon, std::size_t taille, 
     ecrits = 0;
     OUVERT* o = Trouve(fichier);
     if (o == nullptr) return DOS_POIGNEE_INVALIDE;
-    const int code = Disque().Ecrit(o->poignee, tampon, taille, ecrits);
+    const int code = o->disque->Ecrit(o->poignee, tampon, taille, ecrits);
     o->position += ecrits;
     return code;
 }
@@ -223,17 +242,17 @@ int Dos_ferme(FICHIER_DOS fichier) {
     OUVERT* o = Trouve(fichier);
     if (o == nullptr) return DOS_POIGNEE_INVALIDE;
     if (o->provisoire.empty()) {
-        const int code = Disque().Ferme(o->poignee);
+        const int code = o->disque->Ferme(o->poignee);
         Libere(*o);
         return code;
     }
     // Sur disque d'abord : remplacer l'ancien par un contenu encore en mémoire
     // perdrait les deux à la première coupure.
-    int code = Disque().Synchronise(o->poignee);
-    const int fermeture = Disque().Ferme(o->poignee);
+    int code = o->disque->Synchronise(o->poignee);
+    const int fermeture = o->disque->Ferme(o->poignee);
     if (code == DOS_OK) code = fermeture;
-    if (code == DOS_OK) code = Disque().Remplace(o->provisoire, o->nom);
-    if (code != DOS_OK) Disque().Supprime(o->provisoire);
+    if (code == DOS_OK) code = o->disque->Remplace(o->provisoire, o->nom);
+    if (code != DOS_OK) o->disque->Supprime(o->provisoire);
     Libere(*o);
     return code;
 }
@@ -241,8 +260,8 @@ int Dos_ferme(FICHIER_DOS fichier) {
 void Dos_abandonne(FICHIER_DOS fichier) {
     OUVERT* o = Trouve(fichier);
     if (o == nullptr) return;
-    Disque().Ferme(o->poignee);
-    if (!o->provisoire.empty()) Disque().Supprime(o->provisoire);
+    o->disque->Ferme(o->poignee);
+    if (!o->provisoire.empty()) o->disque->Supprime(o->provisoire);
     Libere(*o);
 }
 

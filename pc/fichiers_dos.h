@@ -32,6 +32,10 @@ constexpr FICHIER_DOS AUCUN_FICHIER = -1;
 int Dos_ouvre(std::string_view nom, MODE_DOS mode, FICHIER_DOS& fichier);
 int Dos_cree(std::string_view nom, FICHIER_DOS& fichier);  // crée ou vide
 
+// En lecture, un fichier livré avec un programme : le dossier courant d'abord, puis
+// le dossier de données où le programme est installé.
+int Dos_ouvre_donnee(std::string_view programme, std::string_view nom, FICHIER_DOS& fichier);
+
 // Écriture à côté : le fichier nommé reste tel quel jusqu'à Dos_ferme, qui met
 // le nouveau contenu sur disque puis le met à sa place d'un seul coup. Un
 // fichier nommé en lecture seule est refusé d'emblée (code 5).

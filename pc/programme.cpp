@@ -7,6 +7,8 @@
 #include "pc/cp437.h"
 
 #include "pc/backend.h"
+#include "pc/console.h"
+#include "pc/ecran_texte.h"
 
 namespace pc {
 
@@ -43,6 +45,13 @@ std::string Prend_rapport_de_fin() {
     return rapport;
 }
 
-void Ecrit_sortie_standard(std::string_view cp437) { Backend().Sortie_standard(cp437); }
+void Ecrit_sortie_standard(std::string_view cp437) {
+    // Sous le DOS la sortie standard est la console : en mode texte, le message se lit
+    // aussitôt à l'écran, pas seulement une fois le programme fini.
+    if (!Ecran().mode_graphique) {
+        for (char c : cp437) Ecrit_console(c == '\n' ? std::string_view("\r\n") : std::string_view(&c, 1));
+    }
+    Backend().Sortie_standard(cp437);
+}
 
 }  // namespace pc

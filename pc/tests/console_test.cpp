@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "pc/backends/simule/simule.h"
+#include "pc/ecran_texte.h"
+#include "pc/programme.h"
 #include "pc/touches_bios.h"
 
 namespace {
@@ -76,6 +78,24 @@ TEST(Console, AttenteEnTempsVirtuelEtFinDuScript) {
     pc::Attend_ms(500);
     EXPECT_EQ(s.temps_us, 500000);
     EXPECT_EQ(pc::simule::Execute(s, [] { pc::Lit_caractere(); }), -1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Console, SortieStandardVisibleALEcranEnModeTexte) {
+    pc::simule::SIMULE s;
+    pc::Va_xy(1, 3);
+    pc::Ecrit_sortie_standard("Erreur\nSuite\n");
+    EXPECT_EQ(s.Ligne(3).substr(0, 6), "Erreur");
+    EXPECT_EQ(s.Ligne(4).substr(0, 5), "Suite");
+    EXPECT_EQ(s.sortie_standard, "Erreur\nSuite\n");
+    // En mode graphique, l'écran texte n'est pas touché.
+    pc::Ecran().mode_graphique = true;
+    pc::Ecrit_sortie_standard("Autre\n");
+    EXPECT_EQ(s.Ligne(5).substr(0, 5), "     ");
+    EXPECT_EQ(s.sortie_standard, "Erreur\nSuite\nAutre\n");
 }
 
 }  // namespace

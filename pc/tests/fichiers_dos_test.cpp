@@ -190,3 +190,31 @@ TEST(FichiersDos, PasPlusDeSeizeFichiersOuverts) {
 }
 
 }  // namespace
+
+namespace {
+
+// Le fichier livré se lit depuis le dossier courant d'abord, sinon depuis le dossier
+// de données installé à côté de l'exécutable (<préfixe>/share/<programme>).
+TEST(FichiersDos, UnFichierLivreSeLitIciPuisDansLesDonneesInstallees) {
+    namespace fs = std::filesystem;
+    const fs::path installe = fs::canonical("/proc/self/exe").parent_path().parent_path() / "share" / "essai-livre";
+    fs::create_directories(installe);
+    essais::Ecrit_fichier(installe / "AIR.MUS", "installe\r\n");
+    essais::DOSSIER_TEMPORAIRE d;
+    struct CAS { bool copie_locale; const char* ligne; };
+    for (CAS c : {CAS{false, "installe"}, CAS{true, "local"}}) {
+        if (c.copie_locale) essais::Ecrit_fichier(d.chemin / "air.mus", "local\n");
+        pc::FICHIER_DOS f;
+        ASSERT_EQ(pc::Dos_ouvre_donnee("essai-livre", "AIR.MUS", f), pc::DOS_OK);
+        std::string ligne;
+        bool fin = true;
+        EXPECT_EQ(pc::Dos_lit_ligne(f, ligne, fin), pc::DOS_OK);
+        EXPECT_EQ(ligne, c.ligne);
+        EXPECT_EQ(pc::Dos_ferme(f), pc::DOS_OK);
+    }
+    pc::FICHIER_DOS f;
+    EXPECT_EQ(pc::Dos_ouvre_donnee("essai-livre", "AUTRE.MUS", f), pc::DOS_FICHIER_INTROUVABLE);
+    fs::remove_all(installe);
+}
+
+}  // namespace

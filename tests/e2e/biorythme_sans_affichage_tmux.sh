@@ -10,7 +10,8 @@ unset DISPLAY WAYLAND_DISPLAY
 programme=$(realpath "$1")
 dossier=$(mktemp -d)
 serveur="biorythme_e2e_$$"
-t() { tmux -L "$serveur" "$@"; }
+session=bio
+source "$(dirname "$0")/tmux_outils.sh"
 nettoie() {
     t kill-server 2>/dev/null || true
     rm -rf "$dossier"
@@ -18,25 +19,6 @@ nettoie() {
 trap nettoie EXIT
 trap 'exit 1' INT TERM
 
-echec() {
-    echo "ÉCHEC : $*" >&2
-    echo "--- écran ---" >&2
-    t capture-pane -p -t bio >&2 || true
-    exit 1
-}
-
-ecran() { t capture-pane -p -t bio; }
-ligne() { ecran | sed -n "${1}p" | sed 's/ *$//'; }
-
-attend_texte() {
-    for _ in $(seq 400); do
-        ecran | grep -qF -- "$1" && return 0
-        sleep 0.05
-    done
-    echec "texte attendu : « $1 »"
-}
-
-touches() { t send-keys -t bio "$@"; }
 
 cd "$dossier"
 t -f /dev/null new-session -d -s bio -x 80 -y 25 \

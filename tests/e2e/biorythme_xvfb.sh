@@ -14,24 +14,8 @@ XVFB_OUTILS_BIN=$2
 images=${3:-}
 dossier=$(mktemp -d)
 serveur="biorythme_xvfb_$$"
-t() { tmux -L "$serveur" "$@"; }
-
-echec() {
-    echo "ÉCHEC : $*" >&2
-    echo "--- terminal ---" >&2
-    t capture-pane -p -t bio >&2 || true
-    exit 1
-}
-ecran() { t capture-pane -p -t bio; }
-ligne() { ecran | sed -n "${1}p" | sed 's/ *$//'; }
-attend_texte() {
-    for _ in $(seq 400); do
-        ecran | grep -qF -- "$1" && return 0
-        sleep 0.05
-    done
-    echec "texte attendu : « $1 »"
-}
-touches() { t send-keys -t bio "$@"; }
+session=bio
+source "$ici/tmux_outils.sh"
 
 xvfb_demarre 1024x768 || exit 1
 # Après xvfb_demarre, qui pose son propre piège : le nôtre arrête aussi tmux.
