@@ -48,7 +48,8 @@ j=$dossier/terminal.txt
 # Un shell interactif, pour que Ctrl+Z et fg fassent ce qu'ils font d'ordinaire.
 t -f /dev/null new-session -d -s essai -x 80 -y 25 "env PS1='$ ' bash --norc --noprofile -i"
 t set-option -g escape-time 0
-t send-keys -t essai "clear; sh -c \"'$programme' '$j'; echo statut=\\\$?\"" Enter
+# Le programme seul dans son travail : un enveloppant (sh -c) s'arrêterait avant lui.
+t send-keys -t essai "clear; '$programme' '$j'" Enter
 attend_journal "$j" '^pret'
 attend_ecran "Mode texte : g graphique"
 [ -z "$(xdotool search --onlyvisible --name '^essai_aiguillage$' 2>/dev/null)" ] || echec "fenêtre ouverte sans graphique"
@@ -94,6 +95,12 @@ attend_journal "$j" '^texte'
 xvfb_attend_disparition essai_aiguillage || echec "la fenêtre reste après le retour au texte"
 attend_ecran "Mode texte : g graphique"
 t send-keys -t essai Escape
+attend_journal "$j" '^fin'
+for _ in $(seq 100); do
+    [ -d "/proc/$pid" ] || break
+    sleep 0.05
+done
+t send-keys -t essai 'echo statut=$?' Enter
 attend_ecran "statut=3"
 t kill-session -t essai
 
