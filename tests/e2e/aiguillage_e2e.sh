@@ -5,7 +5,8 @@
 #     arrivent, même après Ctrl+Z et reprise ; la fenêtre ouverte, le programme dort ;
 #  2. lancé d'un terminal sans affichage : le graphique ne démarre pas ;
 #  3. lancé sans terminal : le texte puis le graphique dans la fenêtre, et la fermer fait
-#     comme la sortie du programme (Échap, statut 3).
+#     comme la sortie du programme (Échap, statut 3) ;
+#  4. ni terminal ni affichage : un message clair et le statut 1.
 # Usage : aiguillage_e2e.sh ESSAI_AIGUILLAGE DOSSIER_OUTILS
 set -uo pipefail
 export LC_ALL=C.UTF-8 SDL_AUDIODRIVER=dummy
@@ -131,4 +132,10 @@ wait "$sans_terminal"
 statut=$?
 [ "$statut" = 3 ] || echec "fermer la fenêtre : statut $statut au lieu de 3"
 attend_journal "$j" '^011B'
+# 4. Ni terminal ni affichage : un message clair et le statut 1.
+env -u DISPLAY setsid -w "$programme" "$dossier/rien.txt" </dev/null >/dev/null 2>"$dossier/message.txt"
+statut=$?
+[ "$statut" = 1 ] || echec "ni terminal ni affichage : statut $statut au lieu de 1"
+grep -q "impossible de démarrer, aucun terminal .* et aucun affichage" "$dossier/message.txt" ||
+    echec "message attendu : $(cat "$dossier/message.txt")"
 echo "aiguillage des pilotes : tout est conforme"
