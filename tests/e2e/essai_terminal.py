@@ -177,17 +177,21 @@ class SORTIES(unittest.TestCase):
             self.assertIn("Erreur d'essai é", t.texte())
 
     def test_ctrl_z_puis_fg_redessine(self):
-        with TMUX() as t:
-            t.lance_shell()
-            t.commande_shell("%s journal" % PROGRAMME)
-            t.attend_texte("Tapez des touches")
-            t.touches("C-z")
-            t.attend(lambda: t.etat("#{alternate_on}") == "0", quoi="écran rendu à l'arrêt")
-            t.commande_shell("fg")
-            t.attend_texte("Tapez des touches")
-            self.assertEqual(t.case(80, 25).caractere, "☺")
-            t.touches("F3")
-            t.attend(lambda: Journal(t) == [182], quoi="F3 après reprise")
+        # Sous un sh -c, le shell reprend le terminal avant que le programme l'ait rendu :
+        # une course, d'où plusieurs essais de cette forme.
+        formes = ["%s journal"] + ["sh -c '%s journal'"] * 3
+        for forme in formes:
+            with self.subTest(forme=forme), TMUX() as t:
+                t.lance_shell()
+                t.commande_shell(forme % PROGRAMME)
+                t.attend_texte("Tapez des touches")
+                t.touches("C-z")
+                t.attend(lambda: t.etat("#{alternate_on}") == "0", quoi="écran rendu à l'arrêt")
+                t.commande_shell("fg")
+                t.attend_texte("Tapez des touches")
+                self.assertEqual(t.case(80, 25).caractere, "☺")
+                t.touches("F3")
+                t.attend(lambda: Journal(t) == [182], quoi="F3 après reprise")
 
 
 class SANS_TERMINAL(unittest.TestCase):

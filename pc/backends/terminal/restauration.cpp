@@ -114,8 +114,15 @@ void Marque_pris() { pris = 1; }
 void Rend_terminal() {
     if (!pris) return;
     pris = 0;
+    // Le shell a pu reprendre le terminal avant nous (Ctrl+Z sous un sh -c) : sans ce
+    // blocage, SIGTTOU nous arrêterait ici, et la reprise nous ferait arrêter de nouveau.
+    sigset_t ttou, ancien;
+    sigemptyset(&ttou);
+    sigaddset(&ttou, SIGTTOU);
+    sigprocmask(SIG_BLOCK, &ttou, &ancien);
     Ecrit_tout(fd_terminal, octets_rendu, longueur_rendu);
     tcsetattr(fd_terminal, TCSADRAIN, &reglages_origine);
+    sigprocmask(SIG_SETMASK, &ancien, nullptr);
 }
 
 int Descripteur_evenements() { return tube[0]; }
