@@ -16,7 +16,7 @@ void Demarre(const char* nom) {
     // Le texte va au terminal quand il y en a un, le graphique à une fenêtre quand il y a
     // un affichage ; sans terminal, la fenêtre montre tout.
     if (terminal::Installe(nom, raison)) {
-        fenetre::Adjoint_au_terminal(nom, terminal::Descripteur_signaux());
+        fenetre::Adjoint_au_terminal(nom, terminal::Descripteur_signaux(), terminal::Echeance_clavier_us);
         return;
     }
     std::string raison_fenetre;

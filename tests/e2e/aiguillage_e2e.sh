@@ -2,7 +2,8 @@
 # L'aiguillage des pilotes, de bout en bout (tmux et Xvfb) :
 #  1. lancé d'un terminal avec un affichage : le texte dans le terminal, le graphique dans
 #     une fenêtre qui ne s'ouvre qu'avec lui ; les touches du terminal comme de la fenêtre
-#     arrivent, même après Ctrl+Z et reprise ; la fenêtre ouverte, le programme dort ;
+#     arrivent, même après Ctrl+Z et reprise, Échap seul compris ; la fenêtre ouverte, le
+#     programme dort ;
 #  2. lancé d'un terminal sans affichage : le graphique ne démarre pas ;
 #  3. lancé sans terminal : le texte puis le graphique dans la fenêtre, et la fermer fait
 #     comme la sortie du programme (Échap, statut 3) ;
@@ -95,6 +96,16 @@ t send-keys -t essai t
 attend_journal "$j" '^texte'
 xvfb_attend_disparition essai_aiguillage || echec "la fenêtre reste après le retour au texte"
 attend_ecran "Mode texte : g graphique"
+# Échap seul, tapé au terminal la fenêtre rouverte : rien ne suit, le délai seul le
+# tranche ; la fenêtre qui dort doit se réveiller pour lui (l'Échap en mode texte est
+# essayé plus bas, sans affichage).
+t send-keys -t essai g
+for _ in $(seq 100); do
+    [ "$(grep -c '^graphique ouvert' "$j")" -ge 2 ] && break
+    sleep 0.05
+done
+[ "$(grep -c '^graphique ouvert' "$j")" -ge 2 ] || echec "le graphique ne se rouvre pas"
+xvfb_attend_fenetre essai_aiguillage >/dev/null || echec "pas de fenêtre au second graphique"
 t send-keys -t essai Escape
 attend_journal "$j" '^fin'
 for _ in $(seq 100); do

@@ -1,13 +1,23 @@
 #include "pc/backends/fenetre/compose.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "pc/bios.h"
 
 namespace pc::fenetre {
 
-COMPOSE::COMPOSE(BACKEND& t, std::unique_ptr<FENETRE> f, std::vector<int> d)
-    : texte(t), fenetre(std::move(f)), descripteurs(std::move(d)) {}
+COMPOSE::COMPOSE(BACKEND& t, std::unique_ptr<FENETRE> f, std::vector<int> d, std::int64_t (*e)())
+    : texte(t), fenetre(std::move(f)), descripteurs(std::move(d)), echeance_texte(e) {}
+
+// Un Échap tapé au terminal n'y laisse rien à lire : seul le délai le tranche, et la
+// fenêtre, qui ne guette que les descripteurs, dormirait sans cela jusqu'à la touche suivante.
+std::int64_t COMPOSE::Delai_fenetre(std::int64_t delai_us) {
+    std::int64_t echeance = echeance_texte ? echeance_texte() : -1;
+    if (echeance < 0) return delai_us;
+    std::int64_t reste = std::max<std::int64_t>(0, echeance - texte.Temps_us());
+    return delai_us < 0 ? reste : std::min(delai_us, reste);
+}
 
 void COMPOSE::Attend_entree(std::int64_t delai_us) {
     if (!fenetre->Ouverte()) {
@@ -22,7 +32,7 @@ void COMPOSE::Attend_entree(std::int64_t delai_us) {
         return;
     }
     if (!reveil) reveil = std::make_unique<REVEIL>(descripteurs);
-    fenetre->Attend(delai_us, reveil.get());
+    fenetre->Attend(Delai_fenetre(delai_us), reveil.get());
     texte.Attend_entree(0);
 }
 

@@ -13,8 +13,10 @@ namespace pc::fenetre {
 class COMPOSE : public BACKEND {
 public:
     // texte : le pilote du terminal de contrôle ; la fenêtre ouverte se réveille quand on
-    // y tape, ou quand l'un des descripteurs_texte (ses signaux) devient lisible.
-    COMPOSE(BACKEND& texte, std::unique_ptr<FENETRE> graphique, std::vector<int> descripteurs_texte = {});
+    // y tape, ou quand l'un des descripteurs_texte (ses signaux) devient lisible, et au
+    // plus tard à echeance_texte() (temps de texte, -1 : aucune) pour trancher un Échap.
+    COMPOSE(BACKEND& texte, std::unique_ptr<FENETRE> graphique, std::vector<int> descripteurs_texte = {},
+            std::int64_t (*echeance_texte)() = nullptr);
 
     void Presente_texte(const ECRAN_TEXTE& ecran) override { texte.Presente_texte(ecran); }
     void Attend_entree(std::int64_t delai_us) override;
@@ -30,9 +32,12 @@ public:
     void Haut_parleur(double frequence) override { fenetre->Haut_parleur(frequence); }
 
 private:
+    std::int64_t Delai_fenetre(std::int64_t delai_us);
+
     BACKEND& texte;
     std::unique_ptr<FENETRE> fenetre;
     std::vector<int> descripteurs;
+    std::int64_t (*echeance_texte)();
     std::unique_ptr<REVEIL> reveil;  // créé à la première attente fenêtre ouverte
 };
 

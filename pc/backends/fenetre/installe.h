@@ -1,5 +1,6 @@
 // Mise en service du pilote fenêtre par le démarrage de la plate-forme.
 #pragma once
+#include <cstdint>
 #include <string>
 
 namespace pc::fenetre {
@@ -11,7 +12,8 @@ bool Installe(const char* nom, std::string& raison);
 // Le pilote du terminal déjà en service garde le texte ; le graphique ira à une fenêtre
 // si l'environnement annonce un affichage, les touches viendront des deux, et le
 // haut-parleur sonnera par l'audio SDL.
-// descripteur_signaux : lisible quand le terminal a un signal à traiter (Ctrl+Z, taille).
-void Adjoint_au_terminal(const char* nom, int descripteur_signaux);
+// descripteur_signaux : lisible quand le terminal a un signal à traiter (Ctrl+Z, taille) ;
+// echeance_clavier : quand le terminal doit être relu pour trancher un Échap (-1 : jamais).
+void Adjoint_au_terminal(const char* nom, int descripteur_signaux, std::int64_t (*echeance_clavier)());
 
 }  // namespace pc::fenetre

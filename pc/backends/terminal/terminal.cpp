@@ -133,6 +133,10 @@ public:
         std::exit(statut);
     }
 
+    std::int64_t Echeance_clavier() const {
+        return decodeur.En_attente() ? dernier_octet_us + std::int64_t{DELAI_ECHAP_MS} * 1000 : -1;
+    }
+
     // Rend le terminal puis écrit ce qui attendait pour la sortie standard.
     void Rend() {
         Rend_terminal();
@@ -312,5 +316,7 @@ bool Installe(const char* /*nom*/, std::string& raison) {
 std::uint64_t Octets_ecrits() { return octets_ecrits; }
 
 int Descripteur_signaux() { return Descripteur_evenements(); }
+
+std::int64_t Echeance_clavier_us() { return pilote ? pilote->Echeance_clavier() : -1; }
 
 }  // namespace pc::terminal

@@ -13,6 +13,10 @@ bool Installe(const char* nom, std::string& raison);
 // traité par l'attente d'entrée : un autre pilote qui attend à sa place le surveille.
 int Descripteur_signaux();
 
+// Instant (Temps_us) où les octets en suspens (un Échap seul) seront tranchés, -1 s'il
+// n'y en a pas : un autre pilote qui attend à sa place rend la main au plus tard alors.
+std::int64_t Echeance_clavier_us();
+
 // Octets envoyés au terminal depuis le démarrage (pour le banc de mesure).
 std::uint64_t Octets_ecrits();
 
