@@ -118,7 +118,7 @@ t kill-session -t essai
 
 # 2. Terminal sans affichage.
 j=$dossier/sans_affichage.txt
-t -f /dev/null new-session -d -s essai -x 80 -y 25 "env -u DISPLAY '$programme' '$j'; echo statut=\$?; sleep 600"
+t -f /dev/null new-session -d -s essai -x 80 -y 25 "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER '$programme' '$j'; echo statut=\$?; sleep 600"
 attend_journal "$j" '^pret'
 t send-keys -t essai g
 attend_journal "$j" '^graphique impossible'
@@ -144,7 +144,7 @@ statut=$?
 [ "$statut" = 3 ] || echec "fermer la fenêtre : statut $statut au lieu de 3"
 attend_journal "$j" '^011B'
 # 4. Ni terminal ni affichage : un message clair et le statut 1.
-env -u DISPLAY setsid -w "$programme" "$dossier/rien.txt" </dev/null >/dev/null 2>"$dossier/message.txt"
+env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER setsid -w "$programme" "$dossier/rien.txt" </dev/null >/dev/null 2>"$dossier/message.txt"
 statut=$?
 [ "$statut" = 1 ] || echec "ni terminal ni affichage : statut $statut au lieu de 1"
 grep -q "impossible de démarrer, aucun terminal .* et aucun affichage" "$dossier/message.txt" ||

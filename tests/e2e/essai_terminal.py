@@ -196,8 +196,10 @@ class SORTIES(unittest.TestCase):
 
 class SANS_TERMINAL(unittest.TestCase):
     def test_message_et_statut_non_nul(self):
+        # Ni affichage : sous une session graphique, la fenêtre prendrait la place du terminal.
+        env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER")}
         r = subprocess.run([PROGRAMME], stdin=subprocess.DEVNULL, capture_output=True, text=True,
-                           start_new_session=True)
+                           start_new_session=True, env=env, timeout=30)
         self.assertNotEqual(r.returncode, 0)
         self.assertIn("terminal", r.stderr)
         self.assertEqual(r.stdout, "")
