@@ -101,6 +101,16 @@ std::string Cp437_vers_utf8(std::string_view cp437) {
     return sortie;
 }
 
+std::string Cp437_vers_utf8_texte(std::string_view cp437) {
+    std::string sortie;
+    for (char o : cp437) {
+        auto c = static_cast<std::uint8_t>(o);
+        if (c >= 0x07 && c <= 0x0D) sortie += o;
+        else Ajoute_utf8(sortie, Cp437_vers_unicode(c));
+    }
+    return sortie;
+}
+
 std::string Utf8_vers_cp437(std::string_view utf8) {
     std::string sortie;
     std::size_t pos = 0;

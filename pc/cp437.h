@@ -14,6 +14,10 @@ int Unicode_vers_cp437(char32_t c);
 
 std::string Cp437_vers_utf8(std::string_view cp437);
 
+// Pour un flux de texte (sortie standard) : la mise en page (BEL à CR) reste ce qu'elle est,
+// tout autre octet devient son glyphe ; un Échap brut ne part jamais vers un terminal.
+std::string Cp437_vers_utf8_texte(std::string_view cp437);
+
 // Les caractères sans équivalent en page 437 sont abandonnés.
 std::string Utf8_vers_cp437(std::string_view utf8);
 

@@ -54,6 +54,8 @@ TEST(Cp437, ConversionsUtf8) {
     EXPECT_EQ(pc::Cp437("╔═╗"), "\xC9\xCD\xBB");
     EXPECT_EQ(pc::Cp437("a€b"), "ab");  // hors page 437 : abandonné
     EXPECT_EQ(pc::Cp437_vers_utf8("\x01\x02\x7F"), "☺☻⌂");
+    // Flux de texte : la mise en page passe telle quelle, Échap et les autres en glyphes.
+    EXPECT_EQ(pc::Cp437_vers_utf8_texte("\x06\a\b\t\n\v\f\r\x0E\x1B\x82"), "♠\a\b\t\n\v\f\r♫←é");
     // Variantes admises en entrée.
     EXPECT_EQ(pc::Unicode_vers_cp437(U'▶'), 0x10);
     EXPECT_EQ(pc::Unicode_vers_cp437(U'◀'), 0x11);

@@ -154,14 +154,9 @@ INSTANT FENETRE::Maintenant() {
             ((t.tm_hour * 60LL + t.tm_min) * 60 + t.tm_sec) * 1000000 + us};
 }
 
-// Sans terminal, la sortie standard va à un journal ou à un tube : en UTF-8, les
-// commandes (fin de ligne, tabulation) gardées telles quelles.
+// Sans terminal, la sortie standard va à un journal ou à un tube : en UTF-8, comme au terminal.
 void FENETRE::Sortie_standard(std::string_view cp437) {
-    std::string utf8;
-    for (char c : cp437) {
-        if (static_cast<unsigned char>(c) < 0x20) utf8 += c;
-        else Ajoute_utf8(utf8, Cp437_vers_unicode(static_cast<std::uint8_t>(c)));
-    }
+    const std::string utf8 = Cp437_vers_utf8_texte(cp437);
     std::fwrite(utf8.data(), 1, utf8.size(), stdout);
     std::fflush(stdout);
 }

@@ -1,11 +1,15 @@
 #include "pc/backends/fenetre/rendu.h"
 
+#include "pc/palette.h"
+
 namespace pc::fenetre {
 
-const std::array<std::uint32_t, 16> PALETTE_VGA = {
-    0xFF000000, 0xFF0000AA, 0xFF00AA00, 0xFF00AAAA, 0xFFAA0000, 0xFFAA00AA, 0xFFAA5500, 0xFFAAAAAA,
-    0xFF555555, 0xFF5555FF, 0xFF55FF55, 0xFF55FFFF, 0xFFFF5555, 0xFFFF55FF, 0xFFFFFF55, 0xFFFFFFFF,
-};
+// Les couleurs de la machine, opaques (alpha 0xFF de l'ARGB8888).
+const std::array<std::uint32_t, 16> PALETTE_VGA = [] {
+    std::array<std::uint32_t, 16> argb{};
+    for (std::size_t i = 0; i < argb.size(); ++i) argb[i] = 0xFF000000u | pc::PALETTE_VGA[i];
+    return argb;
+}();
 
 void Convertit_indexe(const std::uint8_t* indices, std::size_t nombre, std::uint32_t* argb) {
     for (std::size_t i = 0; i < nombre; ++i) argb[i] = PALETTE_VGA[indices[i] & 0x0F];

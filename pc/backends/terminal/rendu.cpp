@@ -1,14 +1,10 @@
 #include "pc/backends/terminal/rendu.h"
 
 #include "pc/cp437.h"
+#include "pc/palette.h"
 
 namespace pc::terminal {
 namespace {
-
-constexpr std::uint32_t PALETTE_VGA[16] = {
-    0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,
-    0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF,
-};
 
 void Ajoute_parametre(std::string& sgr, int n) {
     if (!sgr.empty()) sgr += ';';

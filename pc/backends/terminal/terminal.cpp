@@ -34,17 +34,6 @@ bool Couleurs_directes() {
     return c && (std::strcmp(c, "truecolor") == 0 || std::strcmp(c, "24bit") == 0);
 }
 
-// Texte pour la sortie standard : page 437 en UTF-8, les contrôles de mise en page gardés.
-std::string Texte_sortie(std::string_view cp437) {
-    std::string utf8;
-    for (char octet : cp437) {
-        auto c = static_cast<std::uint8_t>(octet);
-        if (c >= 0x07 && c <= 0x0D) utf8 += octet;
-        else Ajoute_utf8(utf8, Cp437_vers_unicode(c));
-    }
-    return utf8;
-}
-
 // Le BIOS bascule son indicateur d'insertion (bit 7 de 0040:0017) à chaque Inser ; les
 // autres bits, touches tenues, sont inconnus d'un terminal qui n'envoie que des caractères.
 void Depose(const std::vector<std::uint16_t>& mots) {
@@ -121,10 +110,10 @@ public:
     void Sortie_standard(std::string_view cp437) override {
         // Sur le terminal même, le texte attend que l'écran soit rendu pour rester lisible.
         if (sortie_differee) {
-            en_attente += Texte_sortie(cp437);
+            en_attente += Cp437_vers_utf8_texte(cp437);
             return;
         }
-        std::string texte = Texte_sortie(cp437);
+        std::string texte = Cp437_vers_utf8_texte(cp437);
         [[maybe_unused]] ssize_t n = write(STDOUT_FILENO, texte.data(), texte.size());
     }
 
