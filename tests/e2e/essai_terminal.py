@@ -157,7 +157,7 @@ class SORTIES(unittest.TestCase):
             self.verifie_rendu(t, 0)
 
     def test_signaux_de_fin(self):
-        for signal in (15, 1):  # SIGTERM, SIGHUP
+        for signal in (15, 1, 13, 10):  # SIGTERM, SIGHUP, SIGPIPE (sortie vers un tube fermé), SIGUSR1
             with self.subTest(signal=signal), TMUX() as t:
                 self.lance_dans_shell(t)
                 os.kill(Pid(t), signal)

@@ -42,7 +42,7 @@ void Reveille() {
 
 void Installe(int signal, void (*gestionnaire)(int), int drapeaux);
 
-// Fin (TERM, HUP, INT, QUIT) et plantage : rendre, puis laisser le signal faire son œuvre.
+// Fin (TERM, HUP, INT, QUIT, PIPE...) et plantage : rendre, puis laisser le signal faire son œuvre.
 // TERM et HUP attendent l'attente d'entrée quand le programme veut finir à sa façon ;
 // une seconde demande pendant qu'il finit ne l'interrompt pas.
 void Sur_fin(int signal) {
@@ -102,7 +102,10 @@ void Prepare_restauration(int fd, const termios& origine, std::string octets) {
     longueur_rendu = std::min(octets.size(), sizeof octets_rendu);
     std::memcpy(octets_rendu, octets.data(), longueur_rendu);
     if (tube[0] < 0 && pipe2(tube, O_CLOEXEC | O_NONBLOCK) != 0) tube[0] = tube[1] = -1;
-    for (int s : {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTRAP, SIGSYS})
+    // Tout signal qui tue par défaut : une sortie vers un tube fermé (PIPE) ou un kill
+    // quelconque laisserait sinon le terminal en mode brut.
+    for (int s : {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTRAP, SIGSYS,
+                  SIGPIPE, SIGALRM, SIGUSR1, SIGUSR2, SIGXCPU, SIGXFSZ})
         Installe(s, Sur_fin, SA_RESETHAND | SA_NODEFER);
     Installe(SIGTSTP, Sur_arret, SA_RESTART);
     Installe(SIGCONT, Sur_reprise, SA_RESTART);
