@@ -69,6 +69,8 @@ void Lit_noms() {
     const ecran::TEXTE nom = Nom_fichier_noms();
     pc::FICHIER_DOS f;
     if (int code = pc::Dos_ouvre(nom, pc::MODE_DOS::LECTURE, f)) Echec(code, nom);
+    // Les noms d'un usager précédent ne restent pas derrière les siens.
+    liste.noms = {};
     int k = 0;
     while (k < MAX_COMPTES && !Fin(f, nom)) {
         NOM_ENREGISTRE enregistre;
