@@ -43,12 +43,15 @@ void Copie_secours(const ecran::TEXTE& compte, const ecran::TEXTE& secours) {
 }
 
 // Au-delà de 500, une seule archive par ouverture, et seulement si ce qui reste
-// tient dans le registre ; sinon rien n'est écrit.
-int Passe_seuil(int i, std::int16_t coupure, bool& archive_faite, std::uint64_t enregistrements,
+// tient dans le registre ; sinon rien n'est écrit. Sans coupure au premier
+// passage du seuil, plus d'archive : une coupure trouvée plus loin ne laisserait
+// rien à redescendre et ferait perdre des opérations.
+int Passe_seuil(int i, std::int16_t coupure, bool& seuil_passe, std::uint64_t enregistrements,
                 std::uint8_t n, const ecran::TEXTE& nom) {
-    if (i <= SEUIL_ARCHIVE || archive_faite || coupure == 0) return i;
+    if (i <= SEUIL_ARCHIVE || seuil_passe) return i;
+    seuil_passe = true;
+    if (coupure == 0) return i;
     if (enregistrements - static_cast<std::uint64_t>(coupure - 1) > MAX_OPERATIONS) Echec(CODE_REGISTRE_PLEIN, nom);
-    archive_faite = true;
     return Archive_annee(coupure, n);
 }
 
@@ -66,6 +69,8 @@ void Lit_noms() {
     const ecran::TEXTE nom = Nom_fichier_noms();
     pc::FICHIER_DOS f;
     if (int code = pc::Dos_ouvre(nom, pc::MODE_DOS::LECTURE, f)) Echec(code, nom);
+    // Les noms d'un usager précédent ne restent pas derrière les siens.
+    liste.noms = {};
     int k = 0;
     while (k < MAX_COMPTES && !Fin(f, nom)) {
         NOM_ENREGISTRE enregistre;
@@ -98,9 +103,9 @@ void Charge_compte(std::uint8_t n) {
     const std::uint64_t enregistrements = (taille + TAILLE_OPERATION - 1) / TAILLE_OPERATION;
     int i = 0;
     std::int16_t coupure = 0;
-    bool archive_faite = false;
+    bool seuil_passe = false;
     while (!Fin(f, nom)) {
-        i = Passe_seuil(i + 1, coupure, archive_faite, enregistrements, n, nom);
+        i = Passe_seuil(i + 1, coupure, seuil_passe, enregistrements, n, nom);
         if (i > MAX_OPERATIONS) Echec(CODE_REGISTRE_PLEIN, nom);
         if (int code = pc::Dos_lit_enregistrement(f, &Operation(i), TAILLE_OPERATION)) Echec(code, nom);
         Borne_longueurs(Operation(i));

@@ -56,8 +56,9 @@ public:
     }
 
     void Avance() {
-        // Ni au-delà du caractère qui suit le texte, ni au-delà de la dernière place permise.
-        if (P() > Longueur() || P() >= longueur) return;
+        // Pas au-delà du caractère qui suit le texte ; en dernière colonne, pas au-delà de la
+        // dernière place permise. Un champ plus large que la longueur garde la place d'après.
+        if (P() > Longueur() || (Q() == largeur && P() >= longueur)) return;
         if (col_curseur < colonne + largeur - 1) {
             Va(++col_curseur);
             return;
@@ -112,7 +113,8 @@ public:
 
 private:
     int Longueur() const { return static_cast<int>(tampon.size()); }
-    int P() const { return col_curseur - colonne + 1 + decalage; }
+    int Q() const { return col_curseur - colonne + 1; }
+    int P() const { return Q() + decalage; }
     void Va(int col) const { Place_curseur(static_cast<std::uint8_t>(col), static_cast<std::uint8_t>(ligne)); }
 
     // La fenêtre visible du tampon, complétée de blancs jusqu'au bout du champ.

@@ -39,7 +39,10 @@ void Eteint_zone(std::uint8_t colonne, std::uint8_t ligne, std::uint8_t largeur,
     std::uint8_t* page0 = pc::Memoire_video();
     for (int l = ligne; l < ligne + hauteur; ++l)
         for (int c = colonne; c < colonne + largeur; ++c) {
-            std::uint8_t& attribut = page0[Offset_ecran(c, l) + 1];
+            // Hors de la page 0, la case est ignorée comme toute position hors écran.
+            const int position = (l - 1) * 160 + (c - 1) * 2;
+            if (position < 0 || position + 1 >= pc::TAILLE_PAGE) continue;
+            std::uint8_t& attribut = page0[position + 1];
             attribut = (attribut & 8) ? static_cast<std::uint8_t>(attribut & ~8) : 7;
         }
 }

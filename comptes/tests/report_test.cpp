@@ -60,6 +60,10 @@ TEST(ArchiveAnnee, TailleDuFichierEtIssue) {
         {"une seule année, 601", 601, 601, CODE_REGISTRE_PLEIN, 0, false},
         {"reste 600 après archive", 649, 50, 0, 600, true},
         {"reste 601 après archive", 650, 50, CODE_REGISTRE_PLEIN, 0, false},
+        // L'année ne change qu'au-delà de 500 : trop tard pour une coupure.
+        {"année changée au 501e", 510, 500, 0, 510, false},
+        {"année changée au 502e", 510, 501, 0, 510, false},
+        {"année changée au 551e", 560, 550, 0, 560, false},
     };
     for (const CAS& c : cas) {
         SEANCE s("ABC");
@@ -68,6 +72,7 @@ TEST(ArchiveAnnee, TailleDuFichierEtIssue) {
         EXPECT_EQ(s.Execute([] { Charge_compte(1); }), c.statut) << c.nom;
         if (c.statut == 0) {
             EXPECT_EQ(registre.nombre, c.nombre) << c.nom;
+            EXPECT_EQ(essais::Octets(Operation(c.nombre)), compte.substr((c.enregistrements - 1) * T, T)) << c.nom;
         }
         EXPECT_EQ(fs::exists("93.$1"), c.archive) << c.nom;
         EXPECT_EQ(Contenu("ABC.$1"), compte) << c.nom;

@@ -151,6 +151,23 @@ TEST_F(USAGER_ABC, LeChoixDuCompteAjouteUnCompteEnPositionLibre) {
     EXPECT_EQ(s.Fichier("abc.$1"), Fichier_initial());
 }
 
+// Après F2, la position libre n'offre pas un nom de l'usager précédent.
+TEST_F(USAGER_ABC, LaPositionLibreEstVideApresUnUsagerAuxComptesPlusNombreux) {
+    s.Usager_existant("abc", {"Courant", "Epargne"});
+    s.Usager_existant("xyz", {"Cheques"});
+    s.Compte_existant("xyz.$1", {Op("01/01/98", 5, "Report")});
+    s.Touche(F(2));
+    s.Entre("xyz");
+    s.Touche(F(1));
+    s.Touche(bios::BAS);
+    EXPECT_EQ(s.Lance(), -1);
+    EXPECT_EQ(s.Cases(51, 25, 15), std::string(15, ' '));
+    s.Touche(bios::ENTREE);
+    s.Touche(F(10));
+    EXPECT_EQ(s.Lance(), 0);
+    EXPECT_EQ(s.Fichier("xyz.bib"), Nom_enregistre("Cheques") + Nom_enregistre(""));
+}
+
 TEST_F(USAGER_ABC, LesToucheSansActionNeChangentRien) {
     s.Touche(bios::HAUT);
     for (int f : {4, 5, 7, 9}) s.Touche(F(f));

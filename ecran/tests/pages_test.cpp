@@ -26,6 +26,15 @@ TEST(Pages, EteintZone) {
     }
 }
 
+TEST(Pages, EteintZoneNeSortPasDeLaPage0) {
+    SIMULE s;
+    std::uint8_t* memoire = pc::Memoire_video();
+    memoire[pc::TAILLE_PAGE + 1] = 0x1F;  // première case de la page 1
+    ecran::Eteint_zone(1, 26, 80, 200);
+    EXPECT_EQ(memoire[pc::TAILLE_PAGE + 1], 0x1F);
+    EXPECT_EQ(memoire[pc::NB_PAGES * pc::TAILLE_PAGE - 1], 7);
+}
+
 TEST(Pages, AttributXyRevientEnHautAGauche) {
     SIMULE s;
     ecran::Attribut_xy(79, 24, 0x70, 3);

@@ -116,6 +116,10 @@ TEST(Saisie, EtapesDEdition) {
         // Le texte raccourci revient en entier quand Fin remet le défilement à zéro.
         {"Fin après effacement d'un texte défilé", {"abcdefgh", 5, 10},
          {b::FIN, b::RETOUR_ARRIERE, b::RETOUR_ARRIERE, b::RETOUR_ARRIERE, b::RETOUR_ARRIERE, b::FIN}, "abcd ", 5},
+        // Champ plus large que la longueur : Fin va juste après le texte plein, rien ne s'y ajoute.
+        {"Fin d'un texte plein dans un champ large", {"abcde", 10, 5}, {b::FIN}, "abcde     ", 6},
+        {"frappe après un texte plein dans un champ large", {"abcde", 10, 5}, {b::FIN, "x", b::DROITE},
+         "abcde     ", 6},
         // Un texte de départ plus long que la longueur est coupé à la longueur.
         {"départ trop long", {"abcdefghij"}, {b::FIN}, "abcdefgh", 8},
     };
