@@ -11,7 +11,7 @@ namespace pc::fenetre {
 
 REVEIL::REVEIL(std::vector<int> a)
     : terminal(open("/dev/tty", O_RDONLY | O_CLOEXEC | O_NOCTTY)), autres(std::move(a)) {
-    if (pipe(tube) != 0) tube[0] = tube[1] = -1;
+    if (pipe2(tube, O_CLOEXEC) != 0) tube[0] = tube[1] = -1;
     fil = std::thread([this] { Veille(); });
 }
 

@@ -2,9 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <set>
+
+#include <fcntl.h>
 
 #include "pc/backends/fenetre/compose.h"
 #include "pc/backends/fenetre/fenetre.h"
+#include "pc/backends/fenetre/reveil.h"
 #include "pc/backends/simule/simule.h"
 #include "pc/bios.h"
 #include "pc/fermeture.h"
@@ -49,6 +54,27 @@ TEST_F(SANS_AFFICHAGE, LeComposeSansFenetreLaisseLeTexteEtLesTouchesAuTerminal) 
     EXPECT_GT(texte.presentations, 0);
     EXPECT_FALSE(c.Graphique_possible());
     EXPECT_EQ(simule::Execute(texte, [] { Termine(4); }), 4);
+}
+
+std::set<int> Descripteurs_ouverts() {
+    std::set<int> fd;
+    for (const auto& e : std::filesystem::directory_iterator("/proc/self/fd")) fd.insert(std::stoi(e.path().filename()));
+    std::erase_if(fd, [](int d) { return fcntl(d, F_GETFD) < 0; });  // celui de l'énumération
+    return fd;
+}
+
+// Un programme lancé par un autre (aide, son du bureau) n'hérite pas des tubes du réveil.
+TEST(Reveil, SesDescripteursSeFermentALExecution) {
+    const std::set<int> avant = Descripteurs_ouverts();
+    REVEIL r({});
+    int nouveaux = 0;
+    for (int fd : Descripteurs_ouverts()) {
+        if (avant.count(fd)) continue;
+        int drapeaux = fcntl(fd, F_GETFD);
+        ++nouveaux;
+        EXPECT_TRUE(drapeaux & FD_CLOEXEC) << "descripteur " << fd;
+    }
+    EXPECT_GE(nouveaux, 2);  // au moins le tube
 }
 
 TEST(Fermeture, DeposeLesTouchesDeSortiePuisTermineALaSecondeDemande) {
