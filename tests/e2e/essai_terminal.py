@@ -112,6 +112,9 @@ class ECRAN(unittest.TestCase):
         with TMUX(largeur=70, hauteur=20) as t:
             t.lance("exec %s journal" % PROGRAMME)
             t.attend_texte("Agrandissez ce terminal")
+            # Lisible dans la largeur qu'il a : aucun nombre coupé en fin de ligne.
+            self.assertIn("il faut au moins 80 colonnes", t.lignes())
+            self.assertIn("sur 25 lignes (il en a 70 sur 20).", t.lignes())
             t.touches("x")  # tapé à l'aveugle : jeté
             t.redimensionne(80, 25)
             t.attend_texte("Tapez des touches")

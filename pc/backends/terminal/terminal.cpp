@@ -228,9 +228,10 @@ void TERMINAL::Verifie_taille() {
             return;
         }
         trop_petit = true;
-        Ecrit(capacites.attributs_normaux + capacites.efface + Va_a(0, 0) +
-              "Agrandissez ce terminal : il faut au moins 80 colonnes sur 25 lignes (il en a " +
-              std::to_string(w.ws_col) + " sur " + std::to_string(w.ws_row) + ")." + capacites.cache_curseur);
+        // En lignes courtes : le terminal trop étroit couperait sinon au milieu d'un nombre.
+        Ecrit(capacites.attributs_normaux + capacites.efface + Va_a(0, 0) + "Agrandissez ce terminal :\r\n" +
+              "il faut au moins 80 colonnes\r\nsur 25 lignes (il en a " + std::to_string(w.ws_col) + " sur " +
+              std::to_string(w.ws_row) + ")." + capacites.cache_curseur);
         rendu.Invalide();
         bool clavier = false, evenement = false;
         while (!evenement) {
