@@ -1,13 +1,12 @@
 #include "pc/backends/fenetre/fenetre.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <ctime>
 
 #include "pc/backends/fenetre/reveil.h"
+#include "pc/backends/hote/horloge_hote.h"
 #include "pc/cp437.h"
 
 namespace pc::fenetre {
@@ -138,21 +137,9 @@ void FENETRE::Attend(std::int64_t delai_us, REVEIL* reveil) {
     }
 }
 
-std::int64_t FENETRE::Temps_us() {
-    using namespace std::chrono;
-    return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
-}
+std::int64_t FENETRE::Temps_us() { return hote::Temps_us(); }
 
-INSTANT FENETRE::Maintenant() {
-    using namespace std::chrono;
-    auto maintenant = system_clock::now();
-    std::time_t secondes = system_clock::to_time_t(maintenant);
-    std::tm t{};
-    localtime_r(&secondes, &t);
-    auto us = duration_cast<microseconds>(maintenant.time_since_epoch()).count() % 1000000;
-    return {t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, t.tm_wday,
-            ((t.tm_hour * 60LL + t.tm_min) * 60 + t.tm_sec) * 1000000 + us};
-}
+INSTANT FENETRE::Maintenant() { return hote::Maintenant(); }
 
 // Sans terminal, la sortie standard va à un journal ou à un tube : en UTF-8, comme au terminal.
 void FENETRE::Sortie_standard(std::string_view cp437) {

@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include "pc/backend.h"
+#include "pc/backends/hote/horloge_hote.h"
 #include "pc/backends/terminal/decodeur_touches.h"
 #include "pc/backends/terminal/rendu.h"
 #include "pc/backends/terminal/restauration.h"
@@ -84,26 +85,8 @@ public:
 
     void Attend_entree(std::int64_t delai_us) override;
 
-    std::int64_t Temps_us() override {
-        timespec t{};
-        clock_gettime(CLOCK_MONOTONIC, &t);
-        return std::int64_t{t.tv_sec} * 1000000 + t.tv_nsec / 1000;
-    }
-
-    INSTANT Maintenant() override {
-        timespec t{};
-        clock_gettime(CLOCK_REALTIME, &t);
-        tm local{};
-        localtime_r(&t.tv_sec, &local);
-        INSTANT i;
-        i.an = local.tm_year + 1900;
-        i.mois = local.tm_mon + 1;
-        i.jour = local.tm_mday;
-        i.jour_semaine = local.tm_wday;
-        i.microsecondes_depuis_minuit =
-            (std::int64_t{local.tm_hour} * 3600 + local.tm_min * 60 + local.tm_sec) * 1000000 + t.tv_nsec / 1000;
-        return i;
-    }
+    std::int64_t Temps_us() override { return hote::Temps_us(); }
+    INSTANT Maintenant() override { return hote::Maintenant(); }
 
     void Sonnerie() override { Ecrit("\a"); }
 
