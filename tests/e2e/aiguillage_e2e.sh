@@ -6,7 +6,7 @@
 #     programme dort ;
 #  2. lancé d'un terminal sans affichage : le graphique ne démarre pas ;
 #  3. lancé sans terminal : le texte puis le graphique dans la fenêtre, et la fermer fait
-#     comme la sortie du programme (Échap, statut 3) ;
+#     comme la sortie du programme (Échap, statut 3), SIGTERM aussi ;
 #  4. ni terminal ni affichage : un message clair et le statut 1.
 # Usage : aiguillage_e2e.sh ESSAI_AIGUILLAGE DOSSIER_OUTILS
 set -uo pipefail
@@ -142,6 +142,18 @@ xvfb_ferme "$id"
 wait "$sans_terminal"
 statut=$?
 [ "$statut" = 3 ] || echec "fermer la fenêtre : statut $statut au lieu de 3"
+attend_journal "$j" '^011B'
+# Sans terminal, SIGTERM (fin de session) fait comme fermer la fenêtre : le programme finit
+# par son propre chemin (ici Échap, statut 3) au lieu de mourir sur le signal.
+j=$dossier/sans_terminal_term.txt
+xvfb_lance setsid -w "$programme" "$j" </dev/null >"$dossier/sortie_term.txt" 2>&1
+sans_terminal=$XVFB_DERNIER
+attend_journal "$j" '^pret'
+xvfb_attend_fenetre essai_aiguillage >/dev/null || echec "pas de fenêtre sans terminal (SIGTERM)"
+kill -TERM "$sans_terminal"
+wait "$sans_terminal"
+statut=$?
+[ "$statut" = 3 ] || echec "SIGTERM sans terminal : statut $statut au lieu de 3"
 attend_journal "$j" '^011B'
 # 4. Ni terminal ni affichage : un message clair et le statut 1.
 env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER setsid -w "$programme" "$dossier/rien.txt" </dev/null >/dev/null 2>"$dossier/message.txt"

@@ -70,8 +70,10 @@ bool FENETRE::Initialise_video() {
     if (video != 0) return video > 0;
     video = -1;
     if (!Affichage_annonce()) return false;
-    // Les signaux restent au pilote du terminal et au programme.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // Avec un terminal, les signaux restent à son pilote. Sans lui, SDL fait de SIGTERM et
+    // SIGINT une fermeture de la fenêtre : le programme finit à sa façon (comptes sauve),
+    // au lieu de mourir avec ce qu'il n'a pas encore écrit.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, montre_texte ? "0" : "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
     if (!Variable("SDL_RENDER_DRIVER") && Opengl_logiciel()) {
         SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
