@@ -17,7 +17,13 @@ XVFB_LANCES=()
 xvfb_nettoie() {
     local p
     for p in "${XVFB_LANCES[@]}"; do kill "$p" 2>/dev/null; done
-    for p in "${XVFB_LANCES[@]}"; do wait "$p" 2>/dev/null; done
+    # Sans terminal, SIGTERM ne fait que fermer la fenêtre : un programme dont la sortie
+    # attend encore quelque chose ne finirait pas, et le nettoyage avec lui.
+    for p in "${XVFB_LANCES[@]}"; do
+        for _ in $(seq 1 30); do kill -0 "$p" 2>/dev/null || break; sleep 0.1; done
+        kill -KILL "$p" 2>/dev/null
+        wait "$p" 2>/dev/null
+    done
     if [ -n "$XVFB_PID" ]; then
         kill "$XVFB_PID" 2>/dev/null
         wait "$XVFB_PID" 2>/dev/null
