@@ -129,8 +129,9 @@ void FENETRE::Attend(std::int64_t delai_us, REVEIL* reveil) {
     for (;;) {
         Presente_si_due();
         std::int64_t t = Temps_us();
+        son.Repos(t);
         if (fini || t >= fin || !fenetre) return;
-        std::int64_t echeance = std::min(fin, Prochaine_echeance(t));
+        std::int64_t echeance = std::min({fin, Prochaine_echeance(t), son.Echeance_repos()});
         int ms = static_cast<int>(std::clamp<std::int64_t>((echeance - t + 999) / 1000, 1, 1000000));
         if (reveil) reveil->Arme();
         if (!SDL_WaitEventTimeout(&e, ms)) continue;

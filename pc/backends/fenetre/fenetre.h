@@ -49,14 +49,14 @@ public:
     void Attend_entree(std::int64_t delai_us) override { Attend(delai_us, nullptr); }
     std::int64_t Temps_us() override;
     INSTANT Maintenant() override;
-    void Sonnerie() override { son.Bip(); }
+    void Sonnerie() override { son.Bip(Temps_us()); }
     void Sortie_standard(std::string_view cp437) override;
     [[noreturn]] void Termine(int statut) override;
     bool Graphique_possible() override { return Initialise_video(); }
     void Ouvre_graphique() override;
     void Presente_graphique(const std::uint8_t* pixels) override;
     void Ferme_graphique() override;
-    void Haut_parleur(double frequence) override { son.Haut_parleur(frequence); }
+    void Haut_parleur(double frequence) override { son.Haut_parleur(frequence, Temps_us()); }
 
 private:
     FENETRE(std::string titre, bool montre_texte);

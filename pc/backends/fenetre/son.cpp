@@ -2,6 +2,9 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
+#include <cstdint>
+
 namespace pc::fenetre {
 namespace {
 
@@ -45,18 +48,31 @@ void SON::Remplit(void* moi, Uint8* flux, int octets) {
     if (s.bip_restant > 0) s.bip_restant -= n;
 }
 
-void SON::Haut_parleur(double f) {
+void SON::Haut_parleur(double f, std::int64_t t) {
     if (f != 0 ? !Ouvre() : peripherique == 0) return;
     SDL_LockAudioDevice(peripherique);
     frequence = f;
     SDL_UnlockAudioDevice(peripherique);
+    fin_du_son_us = t;
 }
 
-void SON::Bip() {
+void SON::Bip(std::int64_t t) {
     if (!Ouvre()) return;
     SDL_LockAudioDevice(peripherique);
     bip_restant = static_cast<std::int64_t>(DUREE_BIP_S * taux);
     SDL_UnlockAudioDevice(peripherique);
+    fin_du_son_us = std::max(fin_du_son_us, t + static_cast<std::int64_t>(DUREE_BIP_S * 1e6));
+}
+
+std::int64_t SON::Echeance_repos() const {
+    if (peripherique == 0 || frequence != 0) return INT64_MAX;
+    return fin_du_son_us + REPOS_US;
+}
+
+void SON::Repos(std::int64_t t) {
+    if (t < Echeance_repos()) return;
+    Ferme();
+    essaye = false;  // il avait marché : on le rouvrira
 }
 
 void SON::Ferme() {
