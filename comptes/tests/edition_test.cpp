@@ -74,11 +74,7 @@ protected:
         s.Compte_existant("abc.$1", ops);
         s.Entre("abc");
     }
-    std::string Fichier_initial() const {
-        std::string o;
-        for (const auto& op : ops) o += Octets(op);
-        return o;
-    }
+    std::string Fichier_initial() const { return Octets(ops); }
     std::vector<comptes::OPERATION> ops;
     SESSION s;
 };

@@ -28,6 +28,13 @@ inline std::string Octets(const comptes::OPERATION& op) {
     return std::string(reinterpret_cast<const char*>(&op), sizeof op);
 }
 
+// Le contenu d'un fichier de compte qui tiendrait ces opérations.
+inline std::string Octets(const std::vector<comptes::OPERATION>& ops) {
+    std::string o;
+    for (const auto& op : ops) o += Octets(op);
+    return o;
+}
+
 // n enregistrements : le report, puis des opérations de 1,25 datées de l'année
 // annees(j) pour l'enregistrement j.
 inline std::string Compte(int n, const std::function<std::string(int)>& annee) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "comptes/registre.h"
+#include "comptes/tests/essais_comptes.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ OPERATION Depuis(const std::string& octets) {
     return op;
 }
 
-std::string Octets(const OPERATION& op) { return std::string(reinterpret_cast<const char*>(&op), sizeof op); }
+using essais::Octets;
 
 TEST(Operation, DecodeUnEnregistrementFaitMain) {
     ASSERT_EQ(FIXTURE.size(), 75u);

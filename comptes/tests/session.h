@@ -8,6 +8,7 @@
 
 #include "comptes/commandes.h"
 #include "comptes/donnees.h"
+#include "comptes/tests/essais_comptes.h"
 #include "pc/backends/simule/simule.h"
 #include "pc/cp437.h"
 #include "pc/ecran_texte.h"
@@ -33,10 +34,6 @@ inline comptes::OPERATION Op(const char* date, double montant, const char* categ
     return op;
 }
 
-inline std::string Octets(const comptes::OPERATION& op) {
-    return {reinterpret_cast<const char*>(&op), sizeof op};
-}
-
 // Un nom de compte de 9 octets : longueur, puis 8 caractères.
 inline std::string Nom_enregistre(const std::string& nom) {
     std::string o(9, '\0');
@@ -56,9 +53,7 @@ public:
         fichiers[usager + ".bib"] = o;
     }
     void Compte_existant(const std::string& nom_fichier, const std::vector<comptes::OPERATION>& ops) {
-        std::string o;
-        for (const auto& op : ops) o += Octets(op);
-        fichiers[nom_fichier] = o;
+        fichiers[nom_fichier] = Octets(ops);
     }
 
     void Tape(const std::string& utf8) {

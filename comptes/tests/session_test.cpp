@@ -85,11 +85,7 @@ protected:
         s.Compte_existant("abc.$1", ops);
         s.Entre("abc");
     }
-    std::string Fichier_initial() const {
-        std::string o;
-        for (const auto& op : ops) o += Octets(op);
-        return o;
-    }
+    std::string Fichier_initial() const { return Octets(ops); }
     std::vector<comptes::OPERATION> ops = {Op("01/01/98", 10, "Report"), Op("02/01/98", 20, "Un"),
                                            Op("03/01/98", 30, "Deux")};
     SESSION s;
