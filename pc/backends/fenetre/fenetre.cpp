@@ -74,6 +74,11 @@ bool FENETRE::Initialise_video() {
     // SIGINT une fermeture de la fenêtre : le programme finit à sa façon (comptes sauve),
     // au lieu de mourir avec ce qu'il n'a pas encore écrit.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, montre_texte ? "0" : "1");
+    // Seul l'affichage annoncé est essayé : SDL en sonderait d'autres (Wayland sans lui
+    // écrit son erreur en anglais au terminal, une console prendrait l'écran), et l'image
+    // doit aller au terminal quand cet affichage ne répond pas.
+    if (!Variable("SDL_VIDEODRIVER"))
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, Variable("WAYLAND_DISPLAY") ? (Variable("DISPLAY") ? "wayland,x11" : "wayland") : "x11");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
     if (!Variable("SDL_RENDER_DRIVER") && Opengl_logiciel()) {
         SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");

@@ -27,12 +27,15 @@ bool Installe(const char* nom, std::string& raison) {
     return true;
 }
 
-void Adjoint_au_terminal(const char* nom, int descripteur_signaux, std::int64_t (*echeance_clavier)()) {
+bool Affichage_annonce() { return FENETRE::Affichage_annonce(); }
+
+void Adjoint_au_terminal(const char* nom, int descripteur_signaux, std::int64_t (*echeance_clavier)(),
+                         bool fenetre_permise) {
     // Même sans affichage : le haut-parleur passe par l'audio SDL.
     std::string erreur;
     std::unique_ptr<FENETRE> f = FENETRE::Cree(nom, false, erreur);
     if (!f) return;
-    static COMPOSE compose(Backend(), std::move(f), {descripteur_signaux}, echeance_clavier);
+    static COMPOSE compose(Backend(), std::move(f), {descripteur_signaux}, echeance_clavier, fenetre_permise);
     Installe_backend(&compose);
 }
 
