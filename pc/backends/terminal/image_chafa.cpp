@@ -104,15 +104,15 @@ static std::uint8_t Couleur_du_pave(const std::uint8_t* pixels, int x0, int x1, 
 // La bande en RVBA pour chafa, largeur x hauteur pixels par case, chaque case découpée
 // en sous_x x sous_y pavés du cadre. Les pavés se comptent sur toute l'image, pour qu'une
 // bande redessinée seule donne les mêmes cases que l'image entière.
-void IMAGE_CHAFA::Prepare_rgba(const std::uint8_t* pixels, BANDE bande, GRILLE g) {
-    const int largeur = colonnes * g.largeur, hauteur = bande.lignes * g.hauteur;
+void IMAGE_CHAFA::Prepare_rgba(const std::uint8_t* pixels, BANDE bande, GRILLE g, int hauteur) {
+    const int largeur = colonnes * g.largeur;
     const int pave_x = colonnes * g.sous_x, pave_y = lignes * g.sous_y;
     rgba.resize(static_cast<std::size_t>(largeur) * hauteur * 4);
     std::vector<std::uint32_t> ligne(static_cast<std::size_t>(pave_x));
     std::uint8_t* p = rgba.data();
     int pave_precedent = -1;
     for (int y = 0; y < hauteur; ++y) {
-        const int py = bande.premiere_ligne * g.sous_y + y * g.sous_y / g.hauteur;
+        const int py = std::min(pave_y - 1, bande.premiere_ligne * g.sous_y + y * g.sous_y / g.hauteur);
         if (py != pave_precedent) {
             const int y0 = py * HAUTEUR / pave_y, y1 = std::max(y0 + 1, (py + 1) * HAUTEUR / pave_y);
             for (int px = 0; px < pave_x; ++px) {
@@ -182,7 +182,7 @@ void IMAGE_CHAFA::Symboles(const std::uint8_t* pixels, BANDE bande, std::vector<
     // a son symbole exact, et les couleurs restent franches. Chafa compare ses symboles
     // sur huit sur huit pixels par case.
     const GRILLE g{console_linux ? 1 : 2, 2, 8, 8};
-    Prepare_rgba(pixels, bande, g);
+    Prepare_rgba(pixels, bande, g, bande.lignes * g.hauteur);
     ChafaCanvas* canevas = chafa_canvas_new(chafa->config);
     chafa_canvas_draw_all_pixels(canevas, CHAFA_PIXEL_RGBA8_UNASSOCIATED, rgba.data(), colonnes * 8,
                                  bande.lignes * 8, colonnes * 8 * 4);
@@ -202,9 +202,13 @@ void IMAGE_CHAFA::Symboles(const std::uint8_t* pixels, BANDE bande, std::vector<
 }
 
 std::string IMAGE_CHAFA::Octets_image(const std::uint8_t* pixels, BANDE bande) {
-    const int largeur = colonnes * largeur_case, hauteur = bande.lignes * hauteur_case;
+    const int largeur = colonnes * largeur_case;
+    int hauteur = bande.lignes * hauteur_case;
+    // Chafa ramène une image sixel à un multiple de six lignes en la rééchelonnant, ce qui
+    // mêlerait les couleurs : on la lui donne déjà à cette hauteur, le bas restant tel quel.
+    if (protocole == PROTOCOLE::SIXEL) hauteur = std::max(6, hauteur / 6 * 6);
     chafa_canvas_config_set_geometry(chafa->config, colonnes, bande.lignes);
-    Prepare_rgba(pixels, bande, {largeur_case, hauteur_case, largeur_case, hauteur_case});
+    Prepare_rgba(pixels, bande, {largeur_case, hauteur_case, largeur_case, hauteur_case}, hauteur);
     ChafaCanvas* canevas = chafa_canvas_new(chafa->config);
     chafa_canvas_draw_all_pixels(canevas, CHAFA_PIXEL_RGBA8_UNASSOCIATED, rgba.data(), largeur, hauteur, largeur * 4);
     GString* texte = chafa_canvas_print(canevas, chafa->sequences);

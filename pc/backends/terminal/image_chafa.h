@@ -54,7 +54,8 @@ private:
     struct GRILLE {
         int sous_x, sous_y, largeur, hauteur;
     };
-    void Prepare_rgba(const std::uint8_t* pixels, BANDE bande, GRILLE grille);
+    // hauteur : les lignes de pixels à préparer, depuis le haut de la bande.
+    void Prepare_rgba(const std::uint8_t* pixels, BANDE bande, GRILLE grille, int hauteur);
     std::int32_t Couleur_terminal(int argb) const;
 
     PROTOCOLE protocole;
