@@ -1,9 +1,11 @@
 #include "comptes/choix.h"
 
+#include "comptes/avis.h"
 #include "comptes/champs.h"
 #include "comptes/registre_ecran.h"
 #include "comptes/soldes.h"
 #include "pc/console.h"
+#include "pc/fichiers_dos.h"
 
 namespace comptes {
 namespace {
@@ -35,9 +37,11 @@ void Choix_usager() {
             pc::Sonnerie();
             touche = 0;
         }
-    } while (!Fin_de_saisie(touche));
-    if (ecran::Fichier_existe(Nom_fichier_noms())) {
-        Lit_noms();
+    } while (!Fin_de_saisie(touche) || !Usager_pris(liste.usager));
+    // Lu même en lecture seule ; vide, il ne liste aucun compte.
+    const bool connu = pc::Dos_present(Nom_fichier_noms());
+    if (connu) Lit_noms();
+    if (connu && liste.nb_comptes > 0) {
         Charge_compte(1);
         Montre_compte();
         return;
@@ -69,7 +73,7 @@ void Choix_compte() {
     } else {
         ++liste.nb_comptes;
         Ecrit_noms();
-        Nouveau_compte();
+        Ouvre_compte_ajoute(liste.compte);
     }
     Montre_compte();
 }
@@ -83,6 +87,7 @@ void Montre_compte() {
     Calcule_soldes();
     Derniere_page();
     compte_ouvert = true;
+    Avis_ouverture();
 }
 
 }  // namespace comptes

@@ -1,6 +1,7 @@
 // Une session entière de comptes sur le pilote simulé, dans un dossier neuf, à une
 // date fixée (14 juillet 1998) : touches en entrée ; écran, fichiers et statut en sortie.
 #pragma once
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -76,6 +77,7 @@ public:
         for (const auto& entree : std::filesystem::directory_iterator(dossier.chemin))
             std::filesystem::remove_all(entree.path());
         for (const auto& [nom, octets] : fichiers) Ecrit_fichier(dossier.chemin / nom, octets);
+        if (avant_lancement) avant_lancement();
         for (std::uint32_t mot : script) {
             if (mot == FIN_DEMANDEE)
                 simule->Demande_fin();
@@ -100,6 +102,8 @@ public:
 
     DOSSIER_TEMPORAIRE dossier;
     std::unique_ptr<pc::simule::SIMULE> simule;
+    // Appelé une fois les fichiers posés, juste avant le programme (droits, liens).
+    std::function<void()> avant_lancement;
 
 private:
     static constexpr std::uint32_t FIN_DEMANDEE = 0x10000;
