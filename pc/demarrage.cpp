@@ -1,10 +1,11 @@
 #include "pc/demarrage.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <algorithm>
 #include <string>
 
+#include "pc/backends/fenetre/affichage_annonce.h"
 #include "pc/backends/fenetre/installe.h"
 #include "pc/backends/terminal/terminal.h"
 #include "pc/choix_graphique.h"

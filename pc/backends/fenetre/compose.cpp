@@ -7,13 +7,8 @@
 
 namespace pc::fenetre {
 
-COMPOSE::COMPOSE(BACKEND& t, std::unique_ptr<FENETRE> f, std::vector<int> d, std::int64_t (*e)(), bool permise)
-    : texte(t), fenetre(std::move(f)), descripteurs(std::move(d)), echeance_texte(e), fenetre_permise(permise) {}
-
-bool COMPOSE::Graphique_possible() {
-    graphique_au_texte = !(fenetre_permise && fenetre->Graphique_possible());
-    return !graphique_au_texte || texte.Graphique_possible();
-}
+COMPOSE::COMPOSE(BACKEND& t, std::unique_ptr<FENETRE> f, std::vector<int> d, std::int64_t (*e)())
+    : texte(t), fenetre(std::move(f)), descripteurs(std::move(d)), echeance_texte(e) {}
 
 // Un Échap tapé au terminal n'y laisse rien à lire : seul le délai le tranche, et la
 // fenêtre, qui ne guette que les descripteurs, dormirait sans cela jusqu'à la touche suivante.

@@ -15,9 +15,8 @@ public:
     // texte : le pilote du terminal de contrôle ; la fenêtre ouverte se réveille quand on
     // y tape, ou quand l'un des descripteurs_texte (ses signaux) devient lisible, et au
     // plus tard à echeance_texte() (temps de texte, -1 : aucune) pour trancher un Échap.
-    // fenetre_permise : faux, le graphique ne va qu'au pilote texte (s'il le peut).
     COMPOSE(BACKEND& texte, std::unique_ptr<FENETRE> graphique, std::vector<int> descripteurs_texte = {},
-            std::int64_t (*echeance_texte)() = nullptr, bool fenetre_permise = true);
+            std::int64_t (*echeance_texte)() = nullptr);
 
     void Presente_texte(const ECRAN_TEXTE& ecran) override { texte.Presente_texte(ecran); }
     void Attend_entree(std::int64_t delai_us) override;
@@ -26,24 +25,20 @@ public:
     void Sonnerie() override { texte.Sonnerie(); }
     void Sortie_standard(std::string_view cp437) override { texte.Sortie_standard(cp437); }
     [[noreturn]] void Termine(int statut) override;
-    // La fenêtre d'abord ; si elle ne peut pas s'ouvrir, le terminal montre l'image.
-    bool Graphique_possible() override;
-    void Ouvre_graphique() override { Graphique().Ouvre_graphique(); }
-    void Presente_graphique(const std::uint8_t* pixels) override { Graphique().Presente_graphique(pixels); }
-    void Ferme_graphique() override { Graphique().Ferme_graphique(); }
+    bool Graphique_possible() override { return fenetre->Graphique_possible(); }
+    void Ouvre_graphique() override { fenetre->Ouvre_graphique(); }
+    void Presente_graphique(const std::uint8_t* pixels) override { fenetre->Presente_graphique(pixels); }
+    void Ferme_graphique() override { fenetre->Ferme_graphique(); }
     void Haut_parleur(double frequence) override { fenetre->Haut_parleur(frequence); }
 
 private:
     std::int64_t Delai_fenetre(std::int64_t delai_us);
-    BACKEND& Graphique() { return graphique_au_texte ? texte : *fenetre; }
 
     BACKEND& texte;
     std::unique_ptr<FENETRE> fenetre;
     std::vector<int> descripteurs;
     std::int64_t (*echeance_texte)();
     std::unique_ptr<REVEIL> reveil;  // créé à la première attente fenêtre ouverte
-    bool fenetre_permise;
-    bool graphique_au_texte = false;
 };
 
 }  // namespace pc::fenetre

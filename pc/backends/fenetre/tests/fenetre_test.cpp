@@ -52,25 +52,8 @@ TEST_F(SANS_AFFICHAGE, LeComposeSansFenetreLaisseLeTexteEtLesTouchesAuTerminal) 
     texte.Touche(bios::ECHAP);
     EXPECT_EQ(simule::Execute(texte, [] { EXPECT_EQ(Bios_lit_clavier(), bios::ECHAP); }), 0);
     EXPECT_GT(texte.presentations, 0);
+    EXPECT_FALSE(c.Graphique_possible());
     EXPECT_EQ(simule::Execute(texte, [] { Termine(4); }), 4);
-}
-
-// Sans fenêtre possible (ou permise), le graphique va au pilote texte s'il sait le montrer.
-TEST_F(SANS_AFFICHAGE, LeComposeSansFenetreDonneLeGraphiqueAuTexteQuiLePeut) {
-    for (bool permise : {true, false}) {
-        for (bool texte_peut : {true, false}) {
-            simule::SIMULE texte;
-            texte.graphique_possible = texte_peut;
-            std::string erreur;
-            COMPOSE c(texte, FENETRE::Cree("essai", false, erreur), {}, nullptr, permise);
-            EXPECT_EQ(c.Graphique_possible(), texte_peut);
-            if (!texte_peut) continue;
-            c.Ouvre_graphique();
-            c.Presente_graphique(nullptr);
-            EXPECT_TRUE(texte.graphique_ouvert);
-            EXPECT_EQ(texte.presentations_graphiques, 1);
-        }
-    }
 }
 
 std::set<int> Descripteurs_ouverts() {
