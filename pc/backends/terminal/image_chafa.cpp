@@ -72,9 +72,16 @@ IMAGE_CHAFA::IMAGE_CHAFA(PROTOCOLE p, COULEURS c, bool console) : protocole(p), 
     chafa_canvas_config_set_symbol_map(chafa->config, chafa->symboles);
     chafa_canvas_config_set_pixel_mode(chafa->config, Mode_pixels(p));
     // Chafa rend des couleurs exactes, ramenées ensuite au VGA puis à l'ANSI s'il le faut.
-    chafa_canvas_config_set_canvas_mode(chafa->config, CHAFA_CANVAS_MODE_TRUECOLOR);
-    // Seize couleurs franches : un tramage ne ferait que du bruit.
+    chafa_canvas_config_set_canvas_mode(chafa->config, p == PROTOCOLE::SIXEL ? CHAFA_CANVAS_MODE_INDEXED_256 : CHAFA_CANVAS_MODE_TRUECOLOR);
+    // Seize couleurs franches : un tramage ne ferait que du bruit, un rehaussement non plus.
     chafa_canvas_config_set_dither_mode(chafa->config, CHAFA_DITHER_MODE_NONE);
+    chafa_canvas_config_set_preprocessing_enabled(chafa->config, FALSE);
+    // Chaque case n'a que des pavés entiers de deux couleurs : le symbole exact se trouve
+    // sans chercher loin, et au trentième de seconde le processeur compte.
+    chafa_canvas_config_set_work_factor(chafa->config, 0.1f);
+    // Une image par trentième, petite : des fils de calcul coûteraient plus à réveiller
+    // qu'ils ne font gagner.
+    chafa_set_n_threads(1);
     if (p != PROTOCOLE::SYMBOLES) chafa->sequences = Sequences(p);
 }
 
