@@ -11,12 +11,13 @@ affichage (pilote « disk » : ses premières notes à leur fréquence), Échap 
 
 import array
 import os
+import subprocess
 import sys
 import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from tmux_outils import ANSI_DU_PC, TMUX  # noqa: E402
+from tmux_outils import ANSI_DU_PC, TMUX, Temps_cpu  # noqa: E402
 
 BIORYTHME = BRIQUES = MELODIE = None
 SANS_AFFICHAGE = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u PC_GRAPHIQUE SDL_AUDIODRIVER=dummy "
@@ -79,6 +80,13 @@ class Biorythme(unittest.TestCase):
             self.Attend_graphique(t)
             self.Verifie_axes(t)
             self.assertNotIn("14610", t.texte())
+            # Le graphique montré, le programme attend la touche en dormant.
+            session = t.etat("#{pane_pid}")
+            pid = int(subprocess.run(["pgrep", "-x", "biorythme", "-s", session], capture_output=True,
+                                     text=True).stdout.split()[0])
+            avant = Temps_cpu(pid)
+            time.sleep(1)
+            self.assertLess(Temps_cpu(pid) - avant, 0.05)
             # E : une autre date d'examen, sur l'écran titre redessiné en entier.
             t.touches("e")
             t.attend_texte("Générateur de BIORYTHMES")

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -156,6 +157,46 @@ TEST_F(GRAPHIQUE_SYMBOLES, SeulesLesCasesChangeesPartent) {
     EXPECT_NE(s.find("\x1b[21;40H"), std::string::npos) << s;
     EXPECT_NE(s.find("93"), std::string::npos) << "jaune clair attendu : " << s;
     EXPECT_EQ(Dessine(), "");
+}
+
+TEST_F(GRAPHIQUE_SYMBOLES, DeuxChangementsEloignesFontDeuxBandesEtroites) {
+    // La balle en haut, la raquette en bas : rien entre les deux n'est retraité ni envoyé.
+    for (int y = 40; y < 48; ++y)
+        for (int x = 320; x < 328; ++x) cadre[y * L + x] = 10;
+    for (int y = 420; y < 430; ++y)
+        for (int x = 100; x < 160; ++x) cadre[y * L + x] = 4;
+    const std::string s = Dessine();
+    // Lignes de cases 40*25/480 = 2 et 420*25/480 = 21 (terminal : 3 et 22).
+    EXPECT_NE(s.find("\x1b[3;"), std::string::npos) << s;
+    EXPECT_NE(s.find("\x1b[22;"), std::string::npos) << s;
+    for (int ligne = 6; ligne <= 19; ++ligne)
+        EXPECT_EQ(s.find("\x1b[" + std::to_string(ligne) + ";"), std::string::npos) << "ligne " << ligne << " : " << s;
+    EXPECT_EQ(Dessine(), "");
+}
+
+TEST(GraphiqueSixel, UneBandeChangeeEstUneImageDeSixLignesEntieres) {
+    // Des cases de 13 pixels : une bande d'une ligne ferait 13 lignes de pixels, que chafa
+    // tronquerait à 12 ; elle grandit jusqu'à un multiple de six.
+    std::vector<std::uint8_t> cadre = Axes();
+    GRAPHIQUE_TERMINAL g(PROTOCOLE::SIXEL, COULEURS::DIRECTES, false);
+    g.Dimensionne(100, 40, 6, 13);
+    std::string s;
+    g.Dessine(cadre.data(), s);
+    for (int x = 300; x < 306; ++x) cadre[240 * L + x] = 14;
+    s.clear();
+    g.Dessine(cadre.data(), s);
+    ASSERT_EQ(s.find("\x1bP", s.find("\x1bP") + 2), std::string::npos) << "une seule image attendue";
+    const std::size_t entete = s.find("\"1;1;");
+    ASSERT_NE(entete, std::string::npos) << s.substr(0, 60);
+    int largeur = 0, hauteur = 0;
+    ASSERT_EQ(std::sscanf(s.c_str() + entete, "\"1;1;%d;%d", &largeur, &hauteur), 2);
+    EXPECT_EQ(largeur, 600);
+    EXPECT_EQ(hauteur % 6, 0);
+    EXPECT_GE(hauteur, 3 * 13);  // la ligne changée et ses voisines
+    EXPECT_LT(hauteur, 13 * 10);
+    s.clear();
+    g.Dessine(cadre.data(), s);
+    EXPECT_EQ(s, "");
 }
 
 TEST_F(GRAPHIQUE_SYMBOLES, RedimensionnerRedessineTout) {
