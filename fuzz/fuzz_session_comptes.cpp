@@ -1,5 +1,5 @@
 // Des sessions entières de comptes menées par des touches quelconques, dans un dossier
-// vide : le programme ne finit que par F10 ou par un échec que les règles prévoient, ses
+// vide : le programme ne finit que par F10 (ou faute de touches), ses
 // fichiers ont la taille de leurs enregistrements, et ce qu'il a sauvé à F10 est ce qu'il
 // tenait en mémoire.
 #include <filesystem>
@@ -41,6 +41,7 @@ void Verifie_fichiers(bool fin_normale) {
         const std::string nom = e.path().filename().string();
         ATTENDU(!Finit_par(nom, ".provisoire"), "fichier provisoire laissé : %s", nom.c_str());
         const auto taille = fs::file_size(e.path());
+        if (Finit_par(nom, ".verrou")) continue;  // le verrou de l'usager, vide
         if (Finit_par(nom, ".bib")) {
             ATTENDU(taille % 9 == 0 && taille <= 90, "%s : %ju octets", nom.c_str(), static_cast<std::uintmax_t>(taille));
         } else {
@@ -75,8 +76,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
         comptes::Comptes();
         pc::Termine(0);
     });
-    // 2 : un compte ajouté à la liste mais jamais sauvé, rouvert après un changement d'usager.
-    ATTENDU(statut == 0 || statut == -1 || statut == 2, "statut %d : %s", statut, pc::Cp437_vers_utf8(s.rapport_de_fin).c_str());
+    // Dans un dossier à soi, aucun échec de fichier n'est possible : F10, ou les touches épuisées.
+    ATTENDU(statut == 0 || statut == -1, "statut %d : %s", statut, pc::Cp437_vers_utf8(s.rapport_de_fin).c_str());
     Verifie_fichiers(statut == 0);
     return 0;
 }
