@@ -23,10 +23,12 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS=suppressions=$racine/scripts/lsan.supp
 
 lance() {
-    local cible=$1 corpus=$sortie/corpus/$1
+    local cible=$1 corpus=$sortie/corpus/$1 options=()
+    # Une session ne va loin qu'avec beaucoup de touches : pas de montée lente de la longueur.
+    case $cible in session_*) options=(-len_control=0 -max_len=2048) ;; esac
     mkdir -p "$corpus"
     cp -n "$racine/fuzz/corpus/$cible/"* "$corpus/" 2>/dev/null || true
-    if "$sortie/fuzz/fuzz_$cible" -max_total_time="$secondes" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+    if "$sortie/fuzz/fuzz_$cible" -max_total_time="$secondes" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 "${options[@]}" \
         -artifact_prefix="$sortie/trouvailles/$cible-" "$corpus" >"$sortie/journaux/$cible.log" 2>&1; then
         echo "fuzz $cible : $(grep -E '^stat::number_of_executed_units' "$sortie/journaux/$cible.log" | awk '{print $2}') entrées en ${secondes} s, rien trouvé"
     else
