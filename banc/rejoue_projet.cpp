@@ -1,7 +1,10 @@
 // Rejoue un film par le pilote terminal du projet, celui des programmes : chaque page passe
 // par Presente_texte ; une marque suit chaque étape sur la sortie.
 //
-//     rejoue_projet FILM [--demarrage]    (--demarrage : la première étape, puis attend une touche)
+//     rejoue_projet FILM [--demarrage | --pas-a-pas]
+//
+// --demarrage : la première étape, puis attend une touche ; --pas-a-pas : une touche après
+// chaque étape, sans marque (pour un essai qui relit l'écran d'un vrai terminal).
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -12,6 +15,7 @@
 
 #include "banc/film.h"
 #include "pc/backend.h"
+#include "pc/bios.h"
 #include "pc/demarrage.h"
 #include "pc/ecran_texte.h"
 #include "pc/programme.h"
@@ -40,6 +44,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const bool demarrage = argc > 2 && std::strcmp(argv[2], "--demarrage") == 0;
+    const bool pas_a_pas = argc > 2 && std::strcmp(argv[2], "--pas-a-pas") == 0;
     pc::Demarre("rejoue_projet");
     for (const banc::ETAPE& etape : etapes) {
         if (etape.redessin) {
@@ -49,9 +54,13 @@ int main(int argc, char** argv) {
         } else {
             for (const banc::IMAGE& i : etape.images) Montre(i);
         }
+        if (pas_a_pas) {
+            pc::Bios_lit_clavier();
+            continue;
+        }
         Marque_fin();
         if (demarrage) {
-            pc::Backend().Attend_entree(-1);
+            pc::Bios_lit_clavier();
             break;
         }
     }
