@@ -167,42 +167,61 @@ def Banc_octets(construction, dossier, passages):
 
 def Banc_demarrage(construction, dossier, passages):
     print("\n## Lancement jusqu'au premier écran et mémoire résidente (xterm-256color, %d passages)" % passages)
-    print("%-44s %-30s %-24s" % ("", "ms min / médiane / max", "RSS Mo min / méd. / max"))
+    print("%-36s %-26s %-24s" % ("", "ms min / médiane / max", "RSS Mo min / méd. / max"))
     env = Environnement({"TERM": "xterm-256color"})
     reference = os.path.join(construction, "banc", "rejoue_ncurses")
-    resultats = {}
     for programme in ("comptes", "yams"):
-        executable = os.path.join(construction, programme, programme)
         vide = tempfile.mkdtemp(prefix="banc-demarrage-", dir=dossier)
-        lignes = [("%s (projet)" % programme, [executable]),
+        lignes = [("%s (projet)" % programme, [os.path.join(construction, programme, programme)]),
                   ("ncurses, même premier écran", [reference, os.path.join(dossier, programme + ".film"), "--demarrage"])]
-        for nom, argv in lignes:
-            mesures = [Demarrage(argv, env, vide) for _ in range(passages)]
-            temps = Resume([m[0] for m in mesures])
-            rss = Resume([m[1] for m in mesures])
-            resultats[(programme, nom)] = (temps, rss)
-            print("%-44s %6.2f / %6.2f / %6.2f       %5.2f / %5.2f / %5.2f" % ((nom,) + temps + rss))
-        (tp, rp), (tn, rn) = resultats[(programme, lignes[0][0])], resultats[(programme, lignes[1][0])]
-        print("  rapport %s / ncurses : lancement %.2f×, RSS %.2f× (médianes)" % (programme, tp[1] / tn[1], rp[1] / rn[1]))
+        # En alternance : une machine chargée pèse autant sur l'un que sur l'autre.
+        mesures = {nom: [] for nom, _ in lignes}
+        for _ in range(passages):
+            for nom, argv in lignes:
+                mesures[nom].append(Demarrage(argv, env, vide))
+        resumes = []
+        for nom, _ in lignes:
+            temps, rss = Resume([m[0] for m in mesures[nom]]), Resume([m[1] for m in mesures[nom]])
+            resumes.append((temps, rss))
+            print("%-36s %6.2f / %6.2f / %6.2f    %5.2f / %5.2f / %5.2f" % ((nom,) + temps + rss))
+        (tp, rp), (tn, rn) = resumes
+        print("  rapport %s / ncurses (médianes) : lancement %.2f×, RSS %.2f×" % (programme, tp[1] / tn[1], rp[1] / rn[1]))
+
+
+# Bancs des autres parties : (ce qu'ils mesurent, exécutable dans la construction, il lui faut un affichage).
+AUTRES = [
+    ("fichiers de comptes : ouverture et sauvegarde contre le plancher des fichiers", "comptes/bench_comptes", False),
+    ("fenêtre : image texte, conversion, cadence, processeur au repos", "pc/backends/fenetre/bench_fenetre", True),
+    ("casse-briques : rythme de la boucle", "briques/bench_briques", False),
+]
 
 
 def Autres_bancs(construction):
     print("\n## Bancs des autres parties")
-    connus = [
-        ("fichiers de comptes (chargement, sauvegarde)", ["comptes", "bench_comptes"]),
-    ]
-    for nom, chemin in connus:
-        executable = os.path.join(construction, *chemin)
+    lances = set()
+    for quoi, chemin, affichage in AUTRES:
+        executable = os.path.join(construction, chemin)
         if not os.path.exists(executable):
-            print("%s : absent de la construction" % nom)
+            print("\n### %s : %s absent de la construction" % (quoi, chemin))
             continue
-        print("### %s : %s" % (nom, os.path.relpath(executable, construction)))
-        sortie = subprocess.run([executable], capture_output=True, text=True, timeout=300)
-        print(sortie.stdout.rstrip() or sortie.stderr.rstrip())
-    trouves = sorted(os.path.relpath(os.path.join(r, f), construction) for r, _, fs in os.walk(construction)
-                     for f in fs if f.startswith(("bench_", "banc_")) and os.access(os.path.join(r, f), os.X_OK)
-                     and not f.endswith((".sh", ".py")))
-    print("exécutables de banc présents : " + (", ".join(trouves) if trouves else "aucun"))
+        lances.add(chemin)
+        argv = [executable]
+        if affichage and not os.environ.get("DISPLAY"):
+            if not shutil.which("xvfb-run"):
+                print("\n### %s : sans affichage ni xvfb-run, non lancé" % quoi)
+                continue
+            argv = ["xvfb-run", "-a"] + argv
+        print("\n### %s (%s)" % (quoi, chemin))
+        try:
+            sortie = subprocess.run(argv, capture_output=True, text=True, timeout=300)
+            print((sortie.stdout.rstrip() or sortie.stderr.rstrip()) or "(rien d'imprimé)")
+        except subprocess.TimeoutExpired:
+            print("(plus de 300 s : abandonné)")
+    autres = sorted(os.path.relpath(os.path.join(r, f), construction) for r, _, fs in os.walk(construction)
+                    for f in fs if f.startswith(("bench_", "banc_")) and os.access(os.path.join(r, f), os.X_OK)
+                    and not f.endswith((".sh", ".py")))
+    autres = [a for a in autres if a not in lances]
+    print("\nautres exécutables de banc construits, non lancés ici : " + (", ".join(autres) if autres else "aucun"))
 
 
 def main():
@@ -216,7 +235,7 @@ def main():
     try:
         Prepare_compte(dossier)
         Banc_octets(construction, dossier, a.passages)
-        Banc_demarrage(construction, dossier, max(a.passages, 5))
+        Banc_demarrage(construction, dossier, max(3 * a.passages, 11))
         if not a.sans_autres:
             Autres_bancs(construction)
     finally:
