@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
 # Le paquet Debian : cpack -G DEB le construit, il contient tout ce qu'il faut, et ses
 # programmes, dépaquetés dans une racine jetable (dpkg -x), tournent depuis là.
-# Usage : paquet_deb.sh DOSSIER_DE_CONSTRUCTION VERSION
+# Usage : paquet_deb.sh DOSSIER_DE_CONSTRUCTION VERSION DOSSIER_OUTILS
 set -uo pipefail
 export LC_ALL=C.UTF-8
 construction=$(realpath "$1")
 version=$2
+ici=$(cd "$(dirname "$0")" && pwd)
+source "$ici/xvfb_outils.sh"
+XVFB_OUTILS_BIN=$(realpath "$3")
 tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
+trap 'xvfb_nettoie; rm -rf "$tmp"' EXIT
 echec() { echo "ÉCHEC : $*"; exit 1; }
 
 (cd "$construction" && cpack -G DEB -B "$tmp/cpack" >"$tmp/cpack.txt" 2>&1) \
@@ -50,4 +53,15 @@ done
 # Programmes, entrées, icônes et métadonnées se tiennent une fois en place.
 appstreamcli validate-tree --no-net "$racine" >"$tmp/arbre.txt" 2>&1 \
     || { cat "$tmp/arbre.txt"; echec "appstreamcli validate-tree"; }
+# Sans terminal, la fenêtre s'ouvre par le module du paquet, trouvé à côté du programme.
+module=$racine/usr/lib/pc_dos_programmes/pc-fenetre.so
+[ -f "$module" ] || echec "pas de module de la fenêtre dans le paquet"
+xvfb_demarre 800x600 || echec "Xvfb"
+xvfb_lance setsid -w env SDL_AUDIODRIVER=dummy "$racine/usr/bin/yams" </dev/null >/dev/null 2>"$tmp/erreurs.txt"
+id=$(xvfb_attend_fenetre yams) || { cat "$tmp/erreurs.txt"; echec "yams du paquet : pas de fenêtre"; }
+pid=$(xdotool getwindowpid "$id")
+grep -q " $module\$" "/proc/$pid/maps" || echec "la fenêtre ne vient pas du module du paquet"
+xvfb_ferme "$id"
+xvfb_attend_disparition yams || echec "yams du paquet ne se ferme pas"
+
 echo "paquet $(basename "$paquet") : contenu, champs et programmes d'accord"
