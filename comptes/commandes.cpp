@@ -4,6 +4,7 @@
 #include "comptes/choix.h"
 #include "comptes/cumule.h"
 #include "comptes/edition.h"
+#include "comptes/imprime.h"
 #include "comptes/message_etat.h"
 #include "comptes/registre_ecran.h"
 #include "comptes/soldes.h"
@@ -46,7 +47,7 @@ struct COMMANDE {
 constexpr COMMANDE COMMANDES[] = {
     {ecran::T_F1, Compte_suivant},   {ecran::T_F2, Choix_usager},  {ecran::T_F3, Coche},
     {ecran::T_F4, Cumule},           {ecran::T_F5, Trouve},        {ecran::T_F6, Rapproche},
-    {ecran::T_F7, Rien},             {ecran::T_F8, Modifie},       {ecran::T_F9, Rien},
+    {ecran::T_F7, Imprime},          {ecran::T_F8, Modifie},       {ecran::T_F9, Rien},
     {ecran::T_DEBUT, Premiere_page}, {ecran::T_FIN, Derniere_page}, {ecran::T_HAUT, Monte},
     {ecran::T_BAS, Descend},         {ecran::T_PAGE_HAUT, Page_haut}, {ecran::T_PAGE_BAS, Page_bas},
     {ecran::T_INSER, Insere},        {ecran::T_SUPPR, Confirme_suppression}, {ecran::T_GAUCHE, Rien},
