@@ -49,6 +49,11 @@ void Range_champ(OPERATION& op, CHAMP champ, const TEXTE& texte) {
     }
 }
 
+TEXTE Montant_a_l_ecran(double montant) {
+    TEXTE texte = Texte_montant(montant);
+    return texte.size() <= LARGEUR_MONTANT ? texte : TEXTE(LARGEUR_MONTANT, '*');
+}
+
 double Montant(const OPERATION& op) { return op.Montant(); }
 char Marque(const OPERATION& op) { return op.Marque(); }
 

@@ -6,6 +6,8 @@
 
 namespace comptes {
 
+constexpr std::size_t LARGEUR_MONTANT = 9;
+
 enum class CHAMP { DATE, MONTANT, TYPE, NUMERO, CATEGORIE, TIERS, NOTES, MARQUE };
 
 // Le texte du champ : le texte rangé, le montant en texte de neuf, la marque seule.
@@ -13,6 +15,10 @@ ecran::TEXTE Texte_champ(const OPERATION& op, CHAMP champ);
 
 // Range un texte saisi selon la règle du champ.
 void Range_champ(OPERATION& op, CHAMP champ, const ecran::TEXTE& texte);
+
+// Un montant dans sa colonne de neuf : plus large, il ne déborderait sur le cadre et les
+// colonnes voisines, et se montre "*********".
+ecran::TEXTE Montant_a_l_ecran(double montant);
 
 double Montant(const OPERATION& op);
 char Marque(const OPERATION& op);           // octet 73, quelle que soit la longueur

@@ -1,9 +1,13 @@
 #include "comptes/choix.h"
 
+#include "comptes/avis.h"
 #include "comptes/champs.h"
+#include "comptes/messages.h"
+#include "comptes/modifications.h"
 #include "comptes/registre_ecran.h"
 #include "comptes/soldes.h"
 #include "pc/console.h"
+#include "pc/fichiers_dos.h"
 
 namespace comptes {
 namespace {
@@ -14,6 +18,27 @@ using ecran::TOUCHE;
 bool compte_ouvert = false;
 
 bool Fin_de_saisie(TOUCHE t) { return t == ecran::T_ENTREE || t == ecran::T_ECHAP; }
+
+// Le nom tapé, sans ses blancs autour : le même sert à chercher et à écrire les fichiers.
+TEXTE Nom_tape(const TEXTE& nom) {
+    const std::size_t debut = nom.find_first_not_of(' ');
+    if (debut == TEXTE::npos) return {};
+    return nom.substr(debut, nom.find_last_not_of(' ') - debut + 1);
+}
+
+// Rend faux, après en avoir dit la raison, pour un nom qui ne peut pas être un usager.
+bool Usager_valable(const TEXTE& nom) {
+    if (nom.empty()) {
+        Refus("Tapez un nom d'usager, puis Entrée");
+        return false;
+    }
+    // Un nom qui désignerait un autre dossier est refusé.
+    if (!Usager_acceptable(nom)) {
+        Refus("Nom d'usager refusé : ni / ni \\");
+        return false;
+    }
+    return true;
+}
 
 }  // namespace
 
@@ -27,17 +52,20 @@ void Choix_usager() {
     do {
         TEXTE nom = liste.usager;
         ecran::Saisie(nom, 1, 7, 31, 25, 8, 8, 'C', 0, touche);
-        if (touche != ecran::T_ENTREE) continue;
-        // Un nom qui désignerait un autre dossier est refusé là, d'une sonnerie.
-        if (Usager_acceptable(nom)) {
+        // Échap garde le nom d'avant ; au démarrage il est vide, et l'on redemande.
+        if (touche == ecran::T_ECHAP) nom = liste.usager;
+        if (!Fin_de_saisie(touche)) continue;
+        nom = Nom_tape(nom);
+        if (Usager_valable(nom)) {
             liste.usager = nom;
-        } else {
-            pc::Sonnerie();
+            ecran::Ecrit_xy(31, 25, Complete(nom, ' ', 8), pc::Attribut_texte());
+        } else
             touche = 0;
-        }
-    } while (!Fin_de_saisie(touche));
-    if (ecran::Fichier_existe(Nom_fichier_noms())) {
-        Lit_noms();
+    } while (!Fin_de_saisie(touche) || !Usager_pris(liste.usager));
+    // Lu même en lecture seule ; vide, il ne liste aucun compte.
+    const bool connu = pc::Dos_present(Nom_fichier_noms());
+    if (connu) Lit_noms();
+    if (connu && liste.nb_comptes > 0) {
         Charge_compte(1);
         Montre_compte();
         return;
@@ -66,12 +94,15 @@ void Choix_compte() {
     } while (!Fin_de_saisie(touche));
     if (liste.compte <= liste.nb_comptes) {
         Charge_compte(liste.compte);
-    } else {
-        ++liste.nb_comptes;
-        Ecrit_noms();
-        Nouveau_compte();
+        Montre_compte();
+        return;
     }
+    ++liste.nb_comptes;
+    Ecrit_noms();
+    Ouvre_compte_ajoute(liste.compte);
     Montre_compte();
+    // Le compte nouveau n'a pas encore de fichier : F2 proposera de l'écrire.
+    Note_modification();
 }
 
 void Montre_compte() {
@@ -82,7 +113,9 @@ void Montre_compte() {
     ecran::Ecrit_xy(31, 25, liste.usager, A_BLANC);
     Calcule_soldes();
     Derniere_page();
+    Oublie_modifications();
     compte_ouvert = true;
+    Avis_ouverture();
 }
 
 }  // namespace comptes

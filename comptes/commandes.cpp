@@ -1,11 +1,12 @@
 #include "comptes/commandes.h"
 
+#include "comptes/aide.h"
 #include "comptes/champs.h"
 #include "comptes/choix.h"
 #include "comptes/cumule.h"
 #include "comptes/edition.h"
 #include "comptes/imprime.h"
-#include "comptes/message_etat.h"
+#include "comptes/modifications.h"
 #include "comptes/registre_ecran.h"
 #include "comptes/soldes.h"
 #include "comptes/trouve.h"
@@ -45,9 +46,9 @@ struct COMMANDE {
     void (*action)();
 };
 constexpr COMMANDE COMMANDES[] = {
-    {ecran::T_F1, Compte_suivant},   {ecran::T_F2, Choix_usager},  {ecran::T_F3, Coche},
+    {ecran::T_F1, Compte_suivant},   {ecran::T_F2, Change_usager},  {ecran::T_F3, Coche},
     {ecran::T_F4, Cumule},           {ecran::T_F5, Trouve},        {ecran::T_F6, Rapproche},
-    {ecran::T_F7, Imprime},          {ecran::T_F8, Modifie},       {ecran::T_F9, Rien},
+    {ecran::T_F7, Imprime},          {ecran::T_F8, Modifie},       {ecran::T_F9, Montre_aide},
     {ecran::T_DEBUT, Premiere_page}, {ecran::T_FIN, Derniere_page}, {ecran::T_HAUT, Monte},
     {ecran::T_BAS, Descend},         {ecran::T_PAGE_HAUT, Page_haut}, {ecran::T_PAGE_BAS, Page_bas},
     {ecran::T_INSER, Insere},        {ecran::T_SUPPR, Confirme_suppression}, {ecran::T_GAUCHE, Rien},
@@ -65,7 +66,6 @@ void Demarre() {
     Reinitialise_donnees();
     vue = VUE{};
     soldes = SOLDES{};
-    Oublie_message();
     Oublie_recherche();
     ecran::Choisit_forme_date(ecran::FORME_DATE::ANNEE_2_CHIFFRES);
     pc::Mode_texte_couleur(true);
@@ -91,7 +91,6 @@ void Boucle_de_commandes() {
         TOUCHE t;
         do t = ecran::Lit_touche();
         while (t != ecran::T_F10 && !Commande(t));
-        Retire_message();
         if (t == ecran::T_F10) return;
         Commande(t)->action();
     }
@@ -99,13 +98,17 @@ void Boucle_de_commandes() {
 
 void Finit() {
     Sauve_compte();
+    // Sauvé une fois : une fin demandée qui arriverait encore ne sauve pas de nouveau.
+    Ferme_compte();
     ecran::Curseur(true);
     ecran::Couleurs(7, 0);
 }
 
-// Terminal ou fenêtre fermés, SIGTERM : on finit comme F10 si un compte est ouvert.
+// Terminal ou fenêtre fermés, SIGTERM : on finit comme F10 si un compte est ouvert,
+// sans l'opération qu'Ins avait ouverte.
 void Fin_imposee() {
     if (!Compte_ouvert()) return;
+    Retire_insertion_ouverte();
     Finit();
     pc::Termine(0);
 }
@@ -116,7 +119,8 @@ void Comptes() {
     pc::Installe_gestionnaire_fin(Fin_imposee);
     Demarre();
     Boucle_de_commandes();
-    pc::Installe_gestionnaire_fin(nullptr);
+    // Le gestionnaire reste en place : une fin demandée pendant la sauvegarde attend
+    // qu'elle soit finie, au lieu de l'interrompre.
     Finit();
 }
 

@@ -1,8 +1,11 @@
 #include "comptes/edition.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "comptes/champs.h"
+#include "comptes/messages.h"
+#include "comptes/modifications.h"
 #include "comptes/registre_ecran.h"
 #include "comptes/soldes.h"
 #include "pc/console.h"
@@ -31,15 +34,29 @@ constexpr ETAPE ETAPES[] = {
 };
 constexpr int NB_ETAPES = sizeof ETAPES / sizeof ETAPES[0];
 
+// L'opération qu'Ins a ouverte et qui n'est pas encore confirmée (0 : aucune).
+int insertion_ouverte = 0;
+
+// Un montant trop grand pour ses neuf colonnes s'édite en entier plutôt que coupé.
+std::uint16_t Longueur_saisie(const ETAPE& e, const TEXTE& depart) {
+    if (e.champ != CHAMP::MONTANT) return e.longueur;
+    return static_cast<std::uint16_t>(std::max<std::size_t>(e.longueur, depart.size()));
+}
+
 // Saisit le champ jusqu'à Entrée ou Échap ; Haut et Bas proposent le même champ
-// des opérations voisines. Rend la touche de fin.
-TOUCHE Saisit_champ(const ETAPE& e, OPERATION& copie) {
+// des opérations voisines. Rend la touche de fin. La date d'une opération nouvelle
+// laisse sortir par Échap sur le champ vide : l'opération est alors abandonnée.
+TOUCHE Saisit_champ(const ETAPE& e, OPERATION& copie, bool nouvelle) {
     int indice = vue.courante;
     TOUCHE touche = 0;
     do {
         TEXTE texte = Texte_champ(Operation(indice), e.champ);
-        ecran::Saisie(texte, 1, 7, e.colonne, vue.ligne_courante, e.longueur, e.longueur, e.genre, e.decimales,
-                      touche);
+        const std::uint16_t longueur = Longueur_saisie(e, texte);
+        if (nouvelle && e.champ == CHAMP::DATE)
+            ecran::Saisie_nouvelle_date(texte, 1, 7, e.colonne, vue.ligne_courante, e.longueur, touche);
+        else
+            ecran::Saisie(texte, 1, 7, e.colonne, vue.ligne_courante, longueur, longueur, e.genre, e.decimales,
+                          touche);
         if (touche == ecran::T_ENTREE)
             Range_champ(copie, e.champ, texte);
         else if (touche == ecran::T_HAUT && indice > 1)
@@ -53,34 +70,38 @@ TOUCHE Saisit_champ(const ETAPE& e, OPERATION& copie) {
 // Le champ quitté montre la valeur de la copie, dans les couleurs de la saisie.
 void Reecrit_champ(const ETAPE& e, const OPERATION& copie) {
     if (e.reecrit == REECRIT::RIEN) return;
-    TEXTE texte = Texte_champ(copie, e.champ);
+    TEXTE texte = e.champ == CHAMP::MONTANT ? Montant_a_l_ecran(Montant(copie)) : Texte_champ(copie, e.champ);
     if (e.reecrit == REECRIT::A_DROITE && texte.size() < e.longueur) texte.insert(0, e.longueur - texte.size(), ' ');
     ecran::Place_curseur(e.colonne, vue.ligne_courante);
     pc::Ecrit_console(texte);
 }
 
-}  // namespace
-
-bool Modifie_operation() {
+// Édite l'opération courante ; nouvelle : celle qu'Ins vient d'ouvrir.
+bool Edite_operation(bool nouvelle) {
     if (vue.courante < 1) return false;
     OPERATION copie = Operation(vue.courante);
     int etape = 1;
     while (etape >= 1 && etape <= NB_ETAPES) {
         const ETAPE& e = ETAPES[etape - 1];
-        const TOUCHE touche = Saisit_champ(e, copie);
+        const TOUCHE touche = Saisit_champ(e, copie, nouvelle);
         Reecrit_champ(e, copie);
         etape += touche == ecran::T_ENTREE ? 1 : -1;
     }
     if (etape == 0) return false;
+    if (std::memcmp(&Operation(vue.courante), &copie, sizeof copie) != 0) Note_modification();
     Operation(vue.courante) = copie;
     Calcule_soldes();
     return true;
 }
 
+}  // namespace
+
+bool Modifie_operation() { return Edite_operation(false); }
+
 bool Insere_operation() {
     // L'emplacement 600 n'a pas de place au-dessus où monter.
     if (registre.nombre >= MAX_OPERATIONS) {
-        pc::Sonnerie();
+        Refus("Registre plein : 600 opérations");
         return false;
     }
     for (int i = registre.nombre; i >= std::max<int>(vue.courante, 1); --i) Operation(i + 1) = Operation(i);
@@ -95,9 +116,19 @@ bool Insere_operation() {
     Vide_operation(vue.courante);
     Ouvre_ligne(vue.ligne_courante);
     Ecrit_regle_courante(vue.ligne_courante);
-    const bool confirmee = Modifie_operation();
+    insertion_ouverte = vue.courante;
+    const bool confirmee = Edite_operation(true);
+    insertion_ouverte = 0;
     if (!confirmee) Supprime_operation();
     return confirmee;
+}
+
+void Retire_insertion_ouverte() {
+    if (insertion_ouverte < 1 || insertion_ouverte > registre.nombre) return;
+    for (int i = insertion_ouverte + 1; i <= registre.nombre; ++i) Operation(i - 1) = Operation(i);
+    Vide_operation(registre.nombre);
+    registre.nombre = static_cast<std::int16_t>(registre.nombre - 1);
+    insertion_ouverte = 0;
 }
 
 void Supprime_operation() {
@@ -128,6 +159,7 @@ void Confirme_suppression() {
         const TEXTE k = ecran::Majuscules(TEXTE(1, static_cast<char>(ecran::Lit_touche())));
         if (k == "O") {
             Supprime_operation();
+            Note_modification();
             return;
         }
         if (k == "N") {

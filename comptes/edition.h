@@ -8,4 +8,8 @@ bool Insere_operation();      // Ins ; l'opération ouverte est retirée si aban
 void Supprime_operation();
 void Confirme_suppression();  // Suppr
 
+// Une fin imposée pendant Ins : l'opération ouverte, vide ou à moitié tapée, ne se
+// sauve pas ; elle sort du registre (l'écran n'est pas redessiné).
+void Retire_insertion_ouverte();
+
 }  // namespace comptes

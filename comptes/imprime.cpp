@@ -3,12 +3,10 @@
 #include <vector>
 
 #include "comptes/echec.h"
-#include "comptes/message_etat.h"
+#include "comptes/messages.h"
 #include "comptes/registre.h"
 #include "comptes/registre_ecran.h"
 #include "comptes/releve.h"
-#include "comptes/zone_ecran.h"
-#include "pc/console.h"
 #include "pc/cp437.h"
 #include "pc/fichiers_dos.h"
 #include "pc/processus.h"
@@ -31,26 +29,22 @@ int Ecrit_releve(const TEXTE& nom, const std::string& octets) {
 }
 
 // O ou N (Échap vaut N) à la question posée en ligne 25.
-bool Oui(const TEXTE& question) {
-    const ZONE_ECRAN etat(25, 25);
-    ecran::Ecrit_xy(1, 25, ecran::Repete(' ', 79), A_BLANC);
-    ecran::Ecrit_xy(2, 25, ecran::Gauche(question, 78), A_BLANC);
-    ecran::TOUCHE t;
-    do t = static_cast<ecran::TOUCHE>(ecran::Majuscules(TEXTE(1, static_cast<char>(ecran::Lit_touche())))[0]);
-    while (t != 'O' && t != 'N' && t != ecran::T_ECHAP);
-    etat.Remet();
-    return t == 'O';
+bool Oui(const std::string& question) {
+    const LIGNE_25 gardee = Garde_ligne_25();
+    Ecrit_ligne_25(question, A_ALERTE);
+    const bool oui = Reponse_o_n_echap() == 'O';
+    Remet_ligne_25(gardee);
+    return oui;
 }
 
 // Le fichier part à lp sous un chemin qui ne peut pas passer pour une option.
-TEXTE Envoie(const std::string& imprimante, const TEXTE& nom) {
+void Envoie(const std::string& imprimante, const std::string& fichier) {
     std::string sortie;
-    const int statut =
-        pc::Lance_programme({"lp", "-d", imprimante, "./" + pc::Cp437_vers_utf8(nom)}, sortie);
-    if (statut == 0) return nom + pc::Cp437(" envoyé à ") + pc::Utf8_vers_cp437(imprimante);
-    pc::Sonnerie();
-    return pc::Cp437("Impression refusée (lp : ") + (statut < 0 ? TEXTE("introuvable") : "statut " + std::to_string(statut)) +
-           ")";
+    const int statut = pc::Lance_programme({"lp", "-d", imprimante, "./" + fichier}, sortie);
+    if (statut == 0)
+        Message_momentane(fichier + " envoyé à " + imprimante);
+    else
+        Refus("Impression refusée (lp : " + (statut < 0 ? std::string("introuvable") : "statut " + std::to_string(statut)) + ")");
 }
 
 }  // namespace
@@ -69,22 +63,27 @@ std::string Imprimante_de(int statut, const std::string& sortie) {
 }
 
 void Imprime() {
+    std::string raison;
+    if (!Pdf_possible(raison)) {
+        Refus("Relevé impossible : " + raison);
+        return;
+    }
     const pc::DATE_DOS jour = pc::Date_dos();
     const TEXTE nom = Nom_releve(liste.usager, liste.noms[static_cast<std::size_t>(liste.compte - 1)], jour);
     const std::string octets = Rend_pdf(Releve_du_registre(jour));
     const int code = octets.empty() ? pc::DOS_DEFAUT_ECRITURE : Ecrit_releve(nom, octets);
     if (code != pc::DOS_OK) {
-        pc::Sonnerie();
-        Montre_message("Erreur " + std::to_string(code) + " (" + Texte_erreur(code) + pc::Cp437(") : relevé non écrit"));
+        Refus("Erreur " + std::to_string(code) + " (" + pc::Cp437_vers_utf8(Texte_erreur(code)) + ") : relevé non écrit");
         return;
     }
+    const std::string fichier = pc::Cp437_vers_utf8(nom);
     std::string sortie;
     const std::string imprimante = Imprimante_de(pc::Lance_programme({"lpstat", "-d"}, sortie), sortie);
-    if (imprimante.empty() || !Oui(nom + pc::Cp437(" écrit. Imprimer sur ") + pc::Utf8_vers_cp437(imprimante) + " (O/N) ?")) {
-        Montre_message(pc::Cp437("Relevé écrit : ") + nom);
+    if (imprimante.empty() || !Oui(fichier + " écrit. Imprimer sur " + imprimante + " (O/N) ?")) {
+        Message_momentane("Relevé écrit : " + fichier);
         return;
     }
-    Montre_message(Envoie(imprimante, nom));
+    Envoie(imprimante, fichier);
 }
 
 }  // namespace comptes

@@ -129,8 +129,10 @@ void Affiche_ligne(int i, int r, bool actif) {
         Ecrit_ligne_vide(r);
     const OPERATION& op = Operation(i);
     const auto ligne = static_cast<std::uint8_t>(r);
-    for (const COLONNE& c : COLONNES_LIGNE)
-        ecran::Ecrit_xy(static_cast<std::uint8_t>(c.colonne), ligne, Aligne(Texte_champ(op, c.champ), c), A_BLANC);
+    for (const COLONNE& c : COLONNES_LIGNE) {
+        const TEXTE texte = c.champ == CHAMP::MONTANT ? Montant_a_l_ecran(Montant(op)) : Texte_champ(op, c.champ);
+        ecran::Ecrit_xy(static_cast<std::uint8_t>(c.colonne), ligne, Aligne(texte, c), A_BLANC);
+    }
     ecran::Ecrit_xy(79, ligne, " ", Porte_fanion(op) ? A_ROUGE : A_NOIR);
     pc::Fixe_attribut_texte(attribut);
     if (actif) ecran::Place_curseur(2, ligne);

@@ -3,8 +3,42 @@
 #include <cairo-pdf.h>
 #include <cairo.h>
 
+#include "pc/bibliotheques.h"
+
 namespace comptes {
 namespace {
+
+// cairo est ouvert au premier relevé, pas au démarrage : il tire X11 avec lui, qu'un
+// programme en mode texte n'a pas à charger. Seuls ses types viennent de l'en-tête.
+#define CAIRO_FONCTIONS(F)                                                                                       \
+    F(cairo_pdf_surface_create_for_stream) F(cairo_pdf_surface_set_metadata) F(cairo_create) F(cairo_destroy)  \
+    F(cairo_select_font_face) F(cairo_set_font_size) F(cairo_move_to) F(cairo_line_to) F(cairo_show_text)       \
+    F(cairo_text_extents) F(cairo_set_line_width) F(cairo_stroke) F(cairo_show_page) F(cairo_status)            \
+    F(cairo_set_source_rgb) F(cairo_surface_finish) F(cairo_surface_status) F(cairo_surface_destroy)
+
+struct CAIRO {
+#define CHAMP(f) decltype(&::f) f = nullptr;
+    CAIRO_FONCTIONS(CHAMP)
+#undef CHAMP
+    std::string raison;  // vide quand tout est là
+};
+
+CAIRO Ouvre_cairo() {
+    CAIRO c;
+    void* b = pc::Ouvre_bibliotheque("libcairo.so.2", c.raison);
+    if (!b) return c;
+#define CHARGE(f)                                                                  \
+    c.f = reinterpret_cast<decltype(&::f)>(pc::Symbole(b, #f));                   \
+    if (!c.f) c.raison = "libcairo.so.2 sans " #f;
+    CAIRO_FONCTIONS(CHARGE)
+#undef CHARGE
+    return c;
+}
+
+const CAIRO& Cairo() {
+    static const CAIRO c = Ouvre_cairo();
+    return c;
+}
 
 // A4 en points, marges et pas des lignes.
 constexpr double LARGEUR = 595.276, HAUTEUR = 841.89, MARGE = 40;
@@ -17,19 +51,19 @@ cairo_status_t Ajoute(void* tampon, const unsigned char* octets, unsigned int n)
 }
 
 void Texte(cairo_t* cr, double x, double y, const std::string& utf8, const char* police, double taille, bool gras) {
-    cairo_select_font_face(cr, police, CAIRO_FONT_SLANT_NORMAL, gras ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
-    cairo_set_font_size(cr, taille);
-    cairo_move_to(cr, x, y);
-    cairo_show_text(cr, utf8.c_str());
+    Cairo().cairo_select_font_face(cr, police, CAIRO_FONT_SLANT_NORMAL, gras ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+    Cairo().cairo_set_font_size(cr, taille);
+    Cairo().cairo_move_to(cr, x, y);
+    Cairo().cairo_show_text(cr, utf8.c_str());
 }
 
 void Texte_centre(cairo_t* cr, double y, const std::string& utf8) {
-    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
-    cairo_set_font_size(cr, 8);
+    Cairo().cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+    Cairo().cairo_set_font_size(cr, 8);
     cairo_text_extents_t e;
-    cairo_text_extents(cr, utf8.c_str(), &e);
-    cairo_move_to(cr, (LARGEUR - e.x_advance) / 2, y);
-    cairo_show_text(cr, utf8.c_str());
+    Cairo().cairo_text_extents(cr, utf8.c_str(), &e);
+    Cairo().cairo_move_to(cr, (LARGEUR - e.x_advance) / 2, y);
+    Cairo().cairo_show_text(cr, utf8.c_str());
 }
 
 void En_tete(cairo_t* cr, const DOCUMENT_PDF& d, bool premiere) {
@@ -40,10 +74,10 @@ void En_tete(cairo_t* cr, const DOCUMENT_PDF& d, bool premiere) {
         Texte(cr, MARGE, Y_TITRE, d.titre, "DejaVu Sans", 9, false);
     }
     Texte(cr, MARGE, Y_COLONNES, d.colonnes, "DejaVu Sans Mono", TAILLE_TABLE, true);
-    cairo_set_line_width(cr, 0.5);
-    cairo_move_to(cr, MARGE, Y_COLONNES + 4);
-    cairo_line_to(cr, LARGEUR - MARGE, Y_COLONNES + 4);
-    cairo_stroke(cr);
+    Cairo().cairo_set_line_width(cr, 0.5);
+    Cairo().cairo_move_to(cr, MARGE, Y_COLONNES + 4);
+    Cairo().cairo_line_to(cr, LARGEUR - MARGE, Y_COLONNES + 4);
+    Cairo().cairo_stroke(cr);
 }
 
 // Toutes les lignes à la suite : le corps, une ligne de blanc, la conclusion.
@@ -70,15 +104,22 @@ int Pages_du_document(const DOCUMENT_PDF& document) {
     return n == 0 ? 1 : (n + Lignes_par_page() - 1) / Lignes_par_page();
 }
 
+bool Pdf_possible(std::string& raison) {
+    raison = Cairo().raison;
+    return raison.empty();
+}
+
 std::string Rend_pdf(const DOCUMENT_PDF& document) {
+    std::string raison;
+    if (!Pdf_possible(raison)) return {};
     std::string octets;
-    cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(Ajoute, &octets, LARGEUR, HAUTEUR);
-    cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, document.titre.c_str());
-    cairo_t* cr = cairo_create(surface);
+    cairo_surface_t* surface = Cairo().cairo_pdf_surface_create_for_stream(Ajoute, &octets, LARGEUR, HAUTEUR);
+    Cairo().cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, document.titre.c_str());
+    cairo_t* cr = Cairo().cairo_create(surface);
     const std::vector<std::string> tout = Suite(document);
     const int pages = Pages_du_document(document), par_page = Lignes_par_page();
     for (int page = 0; page < pages; ++page) {
-        cairo_set_source_rgb(cr, 0, 0, 0);
+        Cairo().cairo_set_source_rgb(cr, 0, 0, 0);
         En_tete(cr, document, page == 0);
         for (int k = 0; k < par_page; ++k) {
             const std::size_t i = static_cast<std::size_t>(page * par_page + k);
@@ -86,13 +127,13 @@ std::string Rend_pdf(const DOCUMENT_PDF& document) {
             Texte(cr, MARGE, Y_CORPS + k * PAS, tout[i], "DejaVu Sans Mono", TAILLE_TABLE, false);
         }
         Texte_centre(cr, Y_PIED, "Page " + std::to_string(page + 1) + " / " + std::to_string(pages));
-        cairo_show_page(cr);
+        Cairo().cairo_show_page(cr);
     }
-    const bool bon = cairo_status(cr) == CAIRO_STATUS_SUCCESS;
-    cairo_destroy(cr);
-    cairo_surface_finish(surface);
-    const bool fini = cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
-    cairo_surface_destroy(surface);
+    const bool bon = Cairo().cairo_status(cr) == CAIRO_STATUS_SUCCESS;
+    Cairo().cairo_destroy(cr);
+    Cairo().cairo_surface_finish(surface);
+    const bool fini = Cairo().cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
+    Cairo().cairo_surface_destroy(surface);
     return bon && fini ? octets : std::string();
 }
 

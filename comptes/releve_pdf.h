@@ -17,6 +17,8 @@ struct DOCUMENT_PDF {
 int Lignes_par_page();
 int Pages_du_document(const DOCUMENT_PDF& document);
 
+// Faux, avec la raison, quand cairo n'est pas sur l'hôte.
+bool Pdf_possible(std::string& raison);
 // Les octets du PDF ; vide si cairo n'a pas pu le faire.
 std::string Rend_pdf(const DOCUMENT_PDF& document);
 

@@ -1,6 +1,7 @@
 #include "comptes/soldes.h"
 
 #include "comptes/champs.h"
+#include "comptes/modifications.h"
 #include "comptes/registre_ecran.h"
 #include "pc/console.h"
 
@@ -27,9 +28,9 @@ void Calcule_soldes() {
         Fixe_fanion(op, !trou);
         soldes.net += montant;
     }
-    ecran::Ecrit_xy(18, 23, Texte_montant(soldes.pointe - soldes.banque), A_BLANC);
-    ecran::Ecrit_xy(42, 23, Texte_montant(soldes.net), A_BLANC);
-    ecran::Ecrit_xy(69, 23, Texte_montant(soldes.banque), A_BLANC);
+    ecran::Ecrit_xy(18, 23, Montant_a_l_ecran(soldes.pointe - soldes.banque), A_BLANC);
+    ecran::Ecrit_xy(42, 23, Montant_a_l_ecran(soldes.net), A_BLANC);
+    ecran::Ecrit_xy(69, 23, Montant_a_l_ecran(soldes.banque), A_BLANC);
     pc::Fixe_attribut_texte(attribut);
 }
 
@@ -38,13 +39,17 @@ void Coche() {
     OPERATION& op = Operation(vue.courante);
     const char marque = Marque(op);
     Fixe_marque(op, marque == 'X' ? '@' : marque == '@' ? ' ' : 'X');
+    Note_modification();
     Affiche_ligne(vue.courante, vue.ligne_courante, false);
     Calcule_soldes();
 }
 
 void Rapproche() {
     for (int i = 1; i <= registre.nombre; ++i)
-        if (Marque(Operation(i)) == 'X') Fixe_marque(Operation(i), '@');
+        if (Marque(Operation(i)) == 'X') {
+            Fixe_marque(Operation(i), '@');
+            Note_modification();
+        }
     for (int r = PREMIERE_LIGNE; r <= DERNIERE_LIGNE; ++r) {
         const int j = vue.courante + r - vue.ligne_courante;
         if (j >= 1 && j <= registre.nombre) Affiche_ligne(j, r, false);

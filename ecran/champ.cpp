@@ -87,9 +87,15 @@ public:
     }
 
     void Tape_caractere(TOUCHE k) {
+        if (!Caracteres_permis()[k]) return;
+        if (remplace) {
+            remplace = false;
+            tampon.clear();
+            col_curseur = colonne;
+            decalage = 0;
+        }
         const int p = P();
         if (Longueur() >= longueur && (insertion || p > Longueur())) return;
-        if (!Caracteres_permis()[k]) return;
         const char c = static_cast<char>(k);
         if (p > Longueur())
             tampon += c;
@@ -106,6 +112,10 @@ public:
         fini = true;
         Va_debut();
     }
+
+    // Un déplacement ou un effacement dit qu'on retouche le texte de départ, pas qu'on le remplace.
+    void Garde_depart() { remplace = false; }
+    void Remplace_au_debut() { remplace = true; }
 
     bool Fini() const { return fini; }
     TOUCHE Touche() const { return touche; }
@@ -132,10 +142,13 @@ private:
     int col_curseur;
     bool insertion = false;
     bool fini = false;
+    bool remplace = false;
     TOUCHE touche = 0;
 };
 
 void Traite(PASSE& passe, TOUCHE k) {
+    if (k == T_DEBUT || k == T_FIN || k == T_GAUCHE || k == T_DROITE || k == T_SUPPR || k == T_RETOUR_ARRIERE)
+        passe.Garde_depart();
     switch (k) {
         case T_DEBUT: passe.Va_debut(); break;
         case T_FIN: passe.Va_fin(); break;
@@ -157,7 +170,7 @@ std::bitset<256>& Caracteres_permis() {
 }
 
 void Edite_champ(TEXTE& texte, std::uint8_t couleur_texte, std::uint8_t couleur_fond, int colonne, int ligne,
-                 int largeur, int longueur, TOUCHE& touche) {
+                 int largeur, int longueur, TOUCHE& touche, bool remplace_au_debut) {
     // Refrappe au départ de chaque passe : curseur mince.
     Forme_curseur(7, 7);
     Couleurs(couleur_texte, couleur_fond);
@@ -165,6 +178,7 @@ void Edite_champ(TEXTE& texte, std::uint8_t couleur_texte, std::uint8_t couleur_
     passe.Efface_champ();
     passe.Prend(texte);
     passe.Va_debut();
+    if (remplace_au_debut) passe.Remplace_au_debut();
     // Lit_touche bloque : rien ne tourne pendant l'attente.
     while (!passe.Fini()) Traite(passe, Lit_touche());
     texte = passe.Tampon();

@@ -88,7 +88,8 @@ bool Date_valide(const TEXTE& texte) {
     if (!Lit_nombre(texte.substr(6), an) || !Lit_nombre(texte.substr(3, 2), mois) ||
         !Lit_nombre(texte.substr(0, 2), jour))
         return false;
-    if (an == 0 || jour < 1) return false;
+    // L'an 00 à deux chiffres est 2000 ; il n'y a pas d'an 0000.
+    if ((an == 0 && forme == FORME_DATE::ANNEE_4_CHIFFRES) || jour < 1) return false;
     switch (mois) {
         case 1: case 3: case 5: case 7: case 8: case 10: case 12: return jour <= 31;
         case 4: case 6: case 9: case 11: return jour <= 30;

@@ -1,5 +1,6 @@
 // Saisie d'une valeur selon son genre : texte, nombre mis en forme ou date complétée.
 #include <algorithm>
+#include <functional>
 
 #include "ecran/champ.h"
 #include "pc/console.h"
@@ -18,11 +19,13 @@ struct DECIMAL {
     std::size_t entiers = 0;
 };
 
-// Lu comme un nombre décimal : blancs autour, un signe, des chiffres et au plus un point.
+// Lu comme un nombre décimal : blancs autour, un signe, des chiffres et au plus un point
+// (la virgule française vaut le point).
 bool Lit_decimal(const TEXTE& texte, DECIMAL& d) {
     std::size_t debut = texte.find_first_not_of(' '), fin = texte.find_last_not_of(' ');
     if (debut == TEXTE::npos) return false;
     TEXTE t = texte.substr(debut, fin - debut + 1);
+    std::replace(t.begin(), t.end(), ',', '.');
     if (t[0] == '-' || t[0] == '+') {
         d.negatif = t[0] == '-';
         t.erase(0, 1);
@@ -54,11 +57,52 @@ TEXTE Ecrit_decimal(DECIMAL d, std::uint8_t decimales) {
     return texte;
 }
 
-// Un texte qui ne se lit pas comme un nombre vaut 0 ; pas de blancs devant le résultat.
-TEXTE Normalise_nombre(const TEXTE& texte, std::uint8_t decimales) {
-    DECIMAL d;
-    if (!Lit_decimal(texte, d)) d = DECIMAL{false, "0", 1};
-    return Ecrit_decimal(d, decimales);
+bool Blanc(const TEXTE& texte) { return texte.find_first_not_of(' ') == TEXTE::npos; }
+
+// Un nombre : le premier caractère tapé remplace le texte de départ. Entrée sur un texte
+// qui ne se lit pas comme un nombre sonne et reprend l'édition sur ce texte, pour qu'un
+// montant mal tapé ne devienne pas 0 ; un champ vide vaut 0. Échap, Haut et Bas finissent
+// toujours : l'appelant y reprend sa propre valeur.
+void Saisit_nombre(TEXTE& texte, std::uint8_t decimales, TOUCHE& touche, const std::function<void()>& edite) {
+    Permet('0', '9');
+    for (char c : {'.', ',', '-'}) Caracteres_permis().set(static_cast<unsigned char>(c));
+    for (;;) {
+        edite();
+        DECIMAL d;
+        if (Lit_decimal(texte, d)) {
+            texte = Ecrit_decimal(d, decimales);
+            return;
+        }
+        if (Blanc(texte) || touche != T_ENTREE) {
+            texte = Ecrit_decimal(DECIMAL{false, "0", 1}, decimales);
+            return;
+        }
+        pc::Sonnerie();
+    }
+}
+
+// Une date : pas de fin avant une date valide, sauf Échap sur un champ vide quand
+// l'appelant le permet (il abandonne alors ce qu'il venait d'ouvrir).
+void Saisit_date(TEXTE& texte, TOUCHE& touche, bool vide_sur_echap, const std::function<void()>& edite) {
+    // "-", ".", "/" et les chiffres se suivent : codes 45 à 57.
+    Permet('-', '9');
+    for (;;) {
+        edite();
+        if (vide_sur_echap && touche == T_ECHAP && Blanc(texte)) {
+            texte.clear();
+            return;
+        }
+        Complete_date(texte);
+        if (Date_valide(texte)) return;
+    }
+}
+
+void Montre_final(const TEXTE& texte, std::uint16_t colonne, std::uint16_t ligne, std::uint16_t longueur) {
+    // La valeur finale, entière, même si elle déborde du champ.
+    Place_curseur(static_cast<std::uint8_t>(colonne), static_cast<std::uint8_t>(ligne));
+    pc::Ecrit_console(TEXTE(std::min<std::size_t>(longueur, LONGUEUR_MAX), ' '));
+    Place_curseur(static_cast<std::uint8_t>(colonne), static_cast<std::uint8_t>(ligne));
+    pc::Ecrit_console(texte);
 }
 
 }  // namespace
@@ -66,36 +110,29 @@ TEXTE Normalise_nombre(const TEXTE& texte, std::uint8_t decimales) {
 void Saisie(TEXTE& texte, std::uint16_t couleur_texte, std::uint16_t couleur_fond, std::uint16_t colonne,
             std::uint16_t ligne, std::uint16_t largeur, std::uint16_t longueur, char genre,
             std::uint8_t decimales, TOUCHE& touche) {
-    auto edite = [&] {
+    auto edite = [&](bool remplace) {
         Edite_champ(texte, static_cast<std::uint8_t>(couleur_texte), static_cast<std::uint8_t>(couleur_fond),
-                    colonne, ligne, largeur, longueur, touche);
+                    colonne, ligne, largeur, longueur, touche, remplace);
     };
     switch (genre) {
         case 'C':
             Permet(32, 255);
-            edite();
+            edite(false);
             break;
-        case 'N':
-            Permet('0', '9');
-            Caracteres_permis().set('.');
-            edite();
-            texte = Normalise_nombre(texte, decimales);
-            break;
-        case 'D':
-            // "-", ".", "/" et les chiffres se suivent : codes 45 à 57.
-            Permet('-', '9');
-            do {
-                edite();
-                Complete_date(texte);
-            } while (!Date_valide(texte));
-            break;
+        case 'N': Saisit_nombre(texte, decimales, touche, [&] { edite(true); }); break;
+        case 'D': Saisit_date(texte, touche, false, [&] { edite(false); }); break;
         default: break;
     }
-    // La valeur finale, entière, même si elle déborde du champ.
-    Place_curseur(static_cast<std::uint8_t>(colonne), static_cast<std::uint8_t>(ligne));
-    pc::Ecrit_console(TEXTE(std::min<std::size_t>(longueur, LONGUEUR_MAX), ' '));
-    Place_curseur(static_cast<std::uint8_t>(colonne), static_cast<std::uint8_t>(ligne));
-    pc::Ecrit_console(texte);
+    Montre_final(texte, colonne, ligne, longueur);
+}
+
+void Saisie_nouvelle_date(TEXTE& texte, std::uint16_t couleur_texte, std::uint16_t couleur_fond,
+                          std::uint16_t colonne, std::uint16_t ligne, std::uint16_t longueur, TOUCHE& touche) {
+    Saisit_date(texte, touche, true, [&] {
+        Edite_champ(texte, static_cast<std::uint8_t>(couleur_texte), static_cast<std::uint8_t>(couleur_fond),
+                    colonne, ligne, longueur, longueur, touche);
+    });
+    Montre_final(texte, colonne, ligne, longueur);
 }
 
 }  // namespace ecran

@@ -22,9 +22,9 @@ std::string Enregistrement(const std::string& montant, const std::string& date, 
            texte(pc::Cp437(tiers), 20) + texte("", 13) + texte(verif, 2);
 }
 
-// Les huit champs d'une opération, l'un après l'autre. Le montant part de son texte
-// calé à droite (« 0.00 » précédé de blancs) : on le vide d'abord, sinon ce qui
-// est tapé par-dessus ne se lit pas comme un nombre.
+// Les huit champs d'une opération, l'un après l'autre. Le montant est vidé d'abord
+// (Suppr), comme on le faisait avant que la première touche ne le remplace : ce chemin
+// doit rester bon.
 void Saisit_operation(SESSION& s, const std::vector<const char*>& champs) {
     for (std::size_t k = 0; k < champs.size(); ++k) {
         if (k == 1) s.Touche(bios::SUPPR, 9);

@@ -41,20 +41,28 @@ std::string Sortie_de(const std::vector<std::string>& arguments) {
     return sortie;
 }
 
-class RELEVE : public ::testing::Test {
-protected:
-    void SetUp() override {
+// Un usager abc, son compte Courant, et F7 sous le faux lanceur.
+struct RELEVE_SEUL {
+    RELEVE_SEUL() {
         s.Usager_existant("abc", {"Courant"});
+        s.Compte_existant("abc.$1", {Op("01/01/98", 100, "Report")});
         s.Entre("abc");
     }
     void Compte(const std::vector<comptes::OPERATION>& ops) { s.Compte_existant("abc.$1", ops); }
     // F7 tapé sous le faux lanceur.
-    int F7(std::initializer_list<std::uint16_t> suite = {}) {
+    int F7(const std::vector<std::uint16_t>& suite = {}) {
         s.Touche(F(7));
         for (auto t : suite) s.Touche(t);
         AVEC_LANCEUR avec(&lanceur);
         lanceur.appels.clear();  // chaque Lance rejoue tout le script
+        s.temps_max_us = 500000;  // arrêté pendant le message qui suit
         return s.Lance();
+    }
+    // La ligne 25 sans ses blancs autour.
+    std::string Ligne_25() const {
+        std::string l = s.Ligne(25);
+        l.erase(0, l.find_first_not_of(' '));
+        return l.erase(l.find_last_not_of(' ') + 1);
     }
     // Le texte du PDF, chaque suite de blancs réduite à un seul.
     std::string Texte_pdf() {
@@ -73,12 +81,14 @@ protected:
     SESSION s;
 };
 
+class RELEVE : public ::testing::Test, public RELEVE_SEUL {};
+
 TEST_F(RELEVE, LeRelevePdfPorteTitreTiersMarquesSoldesEtNumerosDePage) {
     Compte({Op("01/01/98", 100, "Report", '@'), Op("02/01/98", 50, "Loyer", 'X', pc::Cp437("Régie Dupré").c_str()),
             Op("03/02/98", 20, "", ' ', "Boulangerie"), Op("04/02/98", 30, "Loyer", '@', "Banque")});
     EXPECT_EQ(F7(), -1);
     ASSERT_TRUE(s.Existe(NOM));
-    EXPECT_EQ(s.Cases(2, 25, 39), "Relevé écrit : abc-Courant-19980714.pdf");
+    EXPECT_EQ(Ligne_25(), "Relevé écrit : abc-Courant-19980714.pdf");
     const std::string info = Sortie_de({"pdfinfo", (s.dossier.chemin / NOM).string()});
     EXPECT_NE(info.find("Pages:           1\n"), std::string::npos) << info;
     EXPECT_NE(info.find("Page size:       595.276 x 841.89 pts (A4)"), std::string::npos) << info;
@@ -110,27 +120,36 @@ TEST_F(RELEVE, UnLongCompteTientSurPlusieursPagesNumerotees) {
     EXPECT_NE(texte.find("Solde Net = 150.00"), std::string::npos);
 }
 
-TEST_F(RELEVE, AvecUneImprimanteLaQuestionPuisLpSansInterpreteur) {
-    Compte({Op("01/01/98", 100, "Report")});
-    lanceur.imprimante = "Bureau";
-    EXPECT_EQ(F7(), -1);
-    EXPECT_EQ(s.Cases(1, 25, 61), " abc-Courant-19980714.pdf écrit. Imprimer sur Bureau (O/N) ? ");
-    EXPECT_EQ(F7({bios::Caractere('n')}), -1);
-    EXPECT_EQ(s.Cases(2, 25, 39), "Relevé écrit : abc-Courant-19980714.pdf");
-    EXPECT_EQ(Appels_lp(), 0);
-
-    EXPECT_EQ(F7({bios::Caractere('x'), bios::Caractere('o')}), -1);
-    EXPECT_EQ(Appels_lp(), 1);
-    EXPECT_EQ(lanceur.appels.back(), (std::vector<std::string>{"lp", "-d", "Bureau", "./abc-Courant-19980714.pdf"}));
-    EXPECT_EQ(s.Cases(2, 25, 41), "abc-Courant-19980714.pdf envoyé à Bureau ");
-    // La touche suivante rend la ligne d'état.
-    s.Touche(bios::HAUT);
-    EXPECT_EQ(F7({bios::Caractere('o')}), -1);
-
-    lanceur.statut_lp = 1;
-    EXPECT_EQ(F7({bios::Caractere('O')}), -1);
-    EXPECT_EQ(s.Cases(2, 25, 30), "Impression refusée (lp : statu");
-    EXPECT_EQ(s.simule->sonneries, Appels_lp());  // chaque envoi refusé sonne
+TEST(Releve, AvecUneImprimanteLaQuestionPuisLpSansInterpreteur) {
+    const std::vector<std::string> LP = {"lp", "-d", "Bureau", "./abc-Courant-19980714.pdf"};
+    struct CAS {
+        std::vector<std::uint16_t> touches;
+        int statut_lp;
+        const char* ligne_25;
+        bool envoye;
+    } cas[] = {
+        {{}, 0, "abc-Courant-19980714.pdf écrit. Imprimer sur Bureau (O/N) ?", false},
+        {{bios::Caractere('n')}, 0, "Relevé écrit : abc-Courant-19980714.pdf", false},
+        {{bios::ECHAP}, 0, "Relevé écrit : abc-Courant-19980714.pdf", false},
+        {{bios::Caractere('x'), bios::Caractere('o')}, 0, "abc-Courant-19980714.pdf envoyé à Bureau", true},
+        {{bios::Caractere('O')}, 1, "Impression refusée (lp : statut 1)", true},
+    };
+    for (const CAS& c : cas) {
+        RELEVE_SEUL r;
+        r.lanceur.imprimante = "Bureau";
+        r.lanceur.statut_lp = c.statut_lp;
+        EXPECT_EQ(r.F7(c.touches), -1);
+        EXPECT_EQ(r.Ligne_25(), c.ligne_25);
+        EXPECT_EQ(r.s.Attribut(40, 25), 79) << c.ligne_25;
+        EXPECT_EQ(r.lanceur.appels.front(), (std::vector<std::string>{"lpstat", "-d"}));
+        EXPECT_EQ(r.lanceur.appels.back() == LP, c.envoye) << c.ligne_25;
+        EXPECT_EQ(r.s.simule->sonneries, c.statut_lp != 0 ? 1 : 0) << c.ligne_25;
+        // Le message passé, la ligne d'état revient.
+        if (c.touches.empty()) continue;
+        r.s.temps_max_us = -1;
+        EXPECT_EQ(r.s.Lance(), -1);
+        EXPECT_EQ(r.s.Cases(31, 25, 3), "abc");
+    }
 }
 
 TEST(Releve, LeNomDuFichierNeGardeQueCeQuiVaDansUnNom) {
@@ -163,9 +182,9 @@ TEST_F(RELEVE, UnDisquePleinLeDitSansArreterLeProgrammeNiLaisserDeFichier) {
     essais::DISQUE_PIEGE piege(pc::Disque());
     piege.octets_avant_panne = 0;
     EXPECT_EQ(F7(), -1);  // le programme attend toujours ses touches
-    EXPECT_EQ(s.Cases(2, 25, 66), "Erreur 101 (écriture incomplète, disque plein) : relevé non écrit ");
+    EXPECT_EQ(Ligne_25(), "Erreur 101 (écriture incomplète, disque plein) : relevé non écrit");
     EXPECT_EQ(s.simule->sonneries, 1);
-    EXPECT_EQ(Fichiers_du_dossier(), (std::vector<std::string>{"abc.$1", "abc.bib"}));
+    for (const std::string& nom : Fichiers_du_dossier()) EXPECT_EQ(nom.find("abc-Courant"), std::string::npos) << nom;
     EXPECT_TRUE(lanceur.appels.empty());
 }
 

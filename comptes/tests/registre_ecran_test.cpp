@@ -133,8 +133,8 @@ TEST(LigneDuRegistre, ChampsAlignesEtCaseDuFanion) {
     EXPECT_EQ(s.Ligne(7), "┼  1/2/98┼    12.50┼CB┼     42┼Auto      ┼Garage              ┼vidange      ┼X ┼");
     EXPECT_EQ(s.Attribut(79, 7), 64);  // fanion : case rouge
     EXPECT_EQ(s.Attribut(2, 7), 15);
-    // Un montant d'un million déborde de son champ, en entier.
-    EXPECT_EQ(s.Cases(1, 8, 42), "│02/02/98│1234567.50  │       │Gros      │");
+    // Un montant trop large pour ses neuf colonnes n'abîme pas le cadre.
+    EXPECT_EQ(s.Cases(1, 8, 42), "│02/02/98│*********│  │       │Gros      │");
     EXPECT_EQ(s.Attribut(79, 8), 0);
 }
 

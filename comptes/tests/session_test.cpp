@@ -59,14 +59,24 @@ TEST(NouvelUsager, LeCompte1DemarreSurSonReportEtNEstEcritQueParF10) {
     EXPECT_EQ(pc::Attribut_texte(), 7);
 }
 
-TEST(NouvelUsager, EchapAuDepartGardeLeNomVide) {
+// Un nom vide (Échap ou Entrée, ou des blancs seuls) n'est pas un usager : on redemande.
+TEST(NouvelUsager, NomVideRedemande) {
     SESSION s;
     s.Touche(bios::ECHAP);
     s.Touche(bios::ENTREE);
+    s.Entre("   ");
+    EXPECT_EQ(s.Lance(), -1);
+    EXPECT_EQ(s.simule->sonneries, 3);
+    EXPECT_EQ(s.Colonne_curseur(), 31);
+    EXPECT_EQ(s.Cases(51, 25, 15), std::string(15, ' '));
+    s.Entre("abc");
+    s.Touche(bios::ENTREE);
     s.Touche(F(10));
     EXPECT_EQ(s.Lance(), 0);
-    EXPECT_EQ(s.Fichier(".bib"), Nom_enregistre(""));
-    EXPECT_TRUE(s.Existe(".$1"));
+    EXPECT_TRUE(s.Existe("abc.bib"));
+    EXPECT_TRUE(s.Existe("abc.$1"));
+    EXPECT_FALSE(s.Existe(".bib"));
+    EXPECT_FALSE(s.Existe(".$1"));
 }
 
 TEST(NouvelUsager, UnNomAvecBarreEstRefuseDUneSonnerie) {
@@ -118,6 +128,7 @@ TEST_F(USAGER_ABC, F1PuisEchapSauveEtRouvreLeCompte) {
 TEST_F(USAGER_ABC, F2SurLeMemeNomAbandonneLesChangements) {
     s.Touche(F(3));
     s.Touche(F(2));
+    s.Tape("n");  // « Enregistrer les modifications (O/N) ? »
     s.Touche(bios::ENTREE);
     EXPECT_EQ(s.Lance(), -1);
     EXPECT_EQ(s.Cases(78, 9, 1), " ");
@@ -126,13 +137,24 @@ TEST_F(USAGER_ABC, F2SurLeMemeNomAbandonneLesChangements) {
     EXPECT_FALSE(s.Existe("abc.$1s"));
 }
 
-TEST_F(USAGER_ABC, UnCompteListeMaisJamaisSauveArreteSurLeCode2) {
+// Listé mais jamais sauvé (F2, coupure) : il s'ouvre comme un compte neuf, avec
+// un avis en ligne 25 ; les autres comptes restent accessibles.
+TEST_F(USAGER_ABC, UnCompteListeMaisJamaisSauveSOuvreCommeUnCompteNeuf) {
     s.Usager_existant("abc", {"Courant", "Epargne"});
     s.Touche(F(1));
     s.Touche(bios::BAS);
     s.Touche(bios::ENTREE);
-    EXPECT_EQ(s.Lance(), 2);
-    EXPECT_NE(s.simule->rapport_de_fin.find("abc.$2"), std::string::npos) << s.simule->rapport_de_fin;
+    EXPECT_EQ(s.Lance(), -1);
+    EXPECT_NE(s.Ligne(25).find("Compte abc.$2 sans fichier : ouvert comme un compte neuf"), std::string::npos)
+        << s.Ligne(25);
+    s.Touche(bios::ESPACE);
+    EXPECT_EQ(s.Lance(), -1);
+    EXPECT_EQ(s.Cases(51, 25, 8), "Epargne ");
+    EXPECT_EQ(s.Ligne(7), "┼14/07/98┼     0.00┼  ┼       ┼Report    ┼                    ┼             ┼  ┼");
+    s.Touche(F(10));
+    EXPECT_EQ(s.Lance(), 0);
+    EXPECT_EQ(s.Fichier("abc.$2"), Enregistrement(ZERO, "14/07/98", "Report"));
+    EXPECT_EQ(s.Fichier("abc.$1"), Fichier_initial());
 }
 
 TEST_F(USAGER_ABC, LeChoixDuCompteAjouteUnCompteEnPositionLibre) {
@@ -166,7 +188,7 @@ TEST_F(USAGER_ABC, LaPositionLibreEstVideApresUnUsagerAuxComptesPlusNombreux) {
 
 TEST_F(USAGER_ABC, LesToucheSansActionNeChangentRien) {
     s.Touche(bios::HAUT);
-    for (int f : {4, 5, 7, 9}) s.Touche(F(f));
+    for (int f : {4, 5, 7}) s.Touche(F(f));
     for (std::uint16_t t : {bios::GAUCHE, bios::DROITE, bios::ENTREE, bios::ECHAP}) s.Touche(t);
     s.Tape("zq");
     EXPECT_EQ(s.Lance(), -1);

@@ -36,7 +36,7 @@ TEST_F(Dates, AnneeADeuxChiffres) {
                          {"1.2", "01/02/98", true}, {"5.3", "05/03/98", true}, {"15-3", "15/03/98", true},
                          {"12/5", "12/05/98", true}, {"5/3/97", "05/03/97", true}, {"15/03/97", "15/03/97", true},
                          {"31/02/98", "31/02/98", false}, {"29/02/96", "29/02/96", true},
-                         {"29/02/97", "29/02/97", false}, {"01/01/00", "01/01/00", false},
+                         {"29/02/97", "29/02/97", false}, {"01/01/00", "01/01/00", true},
                          {"15/3/9", "", false}, {"15/03/9", "", false}, {"/5", "", false},
                          {"1234/", "", false}, {"151", "", false}, {"", "", false},
                          // Compléments à mi-chemin : un "/" final, le mois seul avec son "/".
@@ -73,6 +73,16 @@ TEST_F(Dates, ValideExigeLaLongueurDeLaForme) {
     EXPECT_TRUE(ecran::Date_valide("05/07/1998"));
     EXPECT_FALSE(ecran::Date_valide("05/07/98"));
     EXPECT_FALSE(ecran::Date_valide("05/07/199"));
+}
+
+// L'an 00 à deux chiffres est 2000, bissextile ; avec l'horloge en 2000, la date du jour se complète.
+TEST_F(Dates, AnDeuxMille) {
+    for (const CAS& c : {CAS{"15/03/00", "15/03/00", true}, {"29/02/00", "29/02/00", true},
+                         {"30/02/00", "30/02/00", false}, {"00/03/00", "00/03/00", false}})
+        Verifie(c);
+    s.Fixe_instant({2000, 3, 15, 3, 0});
+    for (const CAS& c : {CAS{"15", "15/03/00", true}, {"29.2", "29/02/00", true}, {"31/12", "31/12/00", true}})
+        Verifie(c);
 }
 
 // Le mois et l'année viennent du calendrier du jour même.

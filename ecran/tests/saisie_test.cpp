@@ -101,7 +101,7 @@ TEST(Saisie, EtapesDEdition) {
         {"Retour arrière au milieu", {"abc"}, {b::DROITE, b::DROITE, b::RETOUR_ARRIERE}, "ac      ", 2},
         {"Tab ignoré", {""}, {b::TAB, "a"}, "a       ", 2},
         {"F1 et PgPréc entrent leur caractère", {""}, {b::Fonction(1), b::PAGE_HAUT}, "┤╞      ", 3},
-        {"lettres ignorées en nombre", {"", 8, 8, 'N', 2}, {"a1 ", b::Fonction(1), ".5-/"}, "1.5     ", 4},
+        {"lettres ignorées en nombre", {"", 8, 8, 'N', 2}, {"a1 ", b::Fonction(1), ".5/x+"}, "1.5     ", 4},
         {"lettres ignorées en date", {"", 8, 8, 'D'}, {"1x/ -.", b::Fonction(2), "2"}, "1/-.2   ", 6},
         // Défilement : 5 colonnes pour 10 caractères.
         {"Fin qui défile", {"abcdefgh", 5, 10}, {b::FIN}, "efgh ", 5},
@@ -163,9 +163,9 @@ TEST(Saisie, AffichageFinalEntier) {
 TEST(Saisie, NombreMisEnForme) {
     struct CAS { const char* depart; const char* tape; int decimales; const char* attendu; };
     const CAS cas[] = {
-        {"", "12.5", 2, "12.50"}, {"", "0012", 2, "12.00"}, {"", "", 2, "0.00"}, {"", "1.2.3", 2, "0.00"},
+        {"", "12.5", 2, "12.50"}, {"", "0012", 2, "12.00"}, {"", "", 2, "0.00"},
         {"", "7", 0, "7"}, {"", "7.5", 0, "8"}, {"", "12.345", 2, "12.35"}, {"", "9.995", 2, "10.00"},
-        {"", ".5", 2, "0.50"}, {"", "5.", 2, "5.00"}, {"", ".", 2, "0.00"}, {"", "0.001", 2, "0.00"},
+        {"", ".5", 2, "0.50"}, {"", "5.", 2, "5.00"}, {"", "0.001", 2, "0.00"},
         {"", "12345678.", 1, "12345678.0"}, {"", "12345678901", 2, "12345678901.00"},
         // Le texte de départ d'un montant : cadré à droite, signé.
         {"    12.50", "", 2, "12.50"}, {"   -12.50", "", 2, "-12.50"}, {"    -0.00", "", 2, "0.00"},
@@ -174,6 +174,53 @@ TEST(Saisie, NombreMisEnForme) {
         SIMULE s;
         ISSUE issue = Saisit(s, {c.depart, 9, 15, 'N', c.decimales}, {c.tape, b::ENTREE});
         EXPECT_EQ(issue.texte, c.attendu) << "tapé : " << c.tape;
+    }
+}
+
+// Le champ d'un montant tel que le registre le donne : calé à droite dans neuf colonnes.
+TEST(Saisie, MontantTapeCommeIlSeLit) {
+    struct CAS {
+        const char* nom;
+        const char* depart;
+        std::vector<ETAPE> script;
+        int statut;  // -1 : refusé, l'édition reprend sur le texte tapé
+        const char* texte;
+        const char* vu;
+        int sonneries;
+    };
+    const CAS cas[] = {
+        {"débit", "     0.00", {"-45.30", b::ENTREE}, 0, "-45.30", "-45.30   ", 0},
+        {"virgule", "     0.00", {"45,30", b::ENTREE}, 0, "45.30", "45.30    ", 0},
+        {"débit à la virgule", "     0.00", {"-0,5", b::ENTREE}, 0, "-0.50", "-0.50    ", 0},
+        {"première touche sur 0.00", "     0.00", {"2450", b::ENTREE}, 0, "2450.00", "2450.00  ", 0},
+        {"première touche sur 45.30", "    45.30", {"47.80", b::ENTREE}, 0, "47.80", "47.80    ", 0},
+        {"Entrée seule garde le départ", "    45.30", {b::ENTREE}, 0, "45.30", "45.30    ", 0},
+        {"Inser puis première touche", "    45.30", {b::INSER, "9", b::ENTREE}, 0, "9.00", "9.00     ", 0},
+        {"une lettre ne compte pas", "    45.30", {"a1", b::ENTREE}, 0, "1.00", "1.00     ", 0},
+        {"déplacement puis touche", "    45.30", {b::DROITE, b::DROITE, b::DROITE, b::DROITE, "7", b::ENTREE}, 0,
+         "75.30", "75.30    ", 0},
+        {"effacement puis touche", "    45.30", {b::SUPPR, b::SUPPR, b::SUPPR, b::SUPPR, b::FIN, "1", b::ENTREE}, 0,
+         "45.30", "45.30    ", 0},
+        {"tout effacé", "    45.30", {b::SUPPR, b::SUPPR, b::SUPPR, b::SUPPR, b::SUPPR, b::SUPPR, b::SUPPR, b::SUPPR,
+                                       b::SUPPR, b::ENTREE}, 0, "0.00", "0.00     ", 0},
+        {"1.2.3", "     0.00", {"1.2.3", b::ENTREE}, -1, "", "1.2.3    ", 1},
+        {"moins seul", "     0.00", {"-", b::ENTREE}, -1, "", "-        ", 1},
+        {"moins au milieu", "     0.00", {"12-3", b::ENTREE}, -1, "", "12-3     ", 1},
+        {"déplacé sans effacer", "    45.30", {b::DROITE, "9", b::ENTREE}, -1, "", " 9  45.30", 1},
+        {"refusé puis retapé", "     0.00", {"1.2.3", b::ENTREE, "1.23", b::ENTREE}, 0, "1.23", "1.23     ", 1},
+        {"refusé puis corrigé", "     0.00", {"12-3", b::ENTREE, b::FIN, b::RETOUR_ARRIERE, b::RETOUR_ARRIERE,
+                                               b::ENTREE}, 0, "12.00", "12.00    ", 1},
+        {"Échap sur un refus", "     0.00", {"1.2.3", b::ECHAP}, 0, "0.00", "0.00     ", 0},
+    };
+    for (const CAS& c : cas) {
+        SIMULE s;
+        ISSUE issue = Saisit(s, {c.depart, 9, 9, 'N', 2}, c.script);
+        EXPECT_EQ(issue.statut, c.statut) << c.nom;
+        if (c.statut == 0) {
+            EXPECT_EQ(issue.texte, c.texte) << c.nom;
+        }
+        EXPECT_EQ(Vu(s, 9), c.vu) << c.nom;
+        EXPECT_EQ(s.sonneries, c.sonneries) << c.nom;
     }
 }
 
@@ -229,6 +276,37 @@ TEST_F(Date, AnneeAQuatreChiffres) {
     issue = Saisit(s, {"", 10, 10, 'D'}, {"5", b::ENTREE});
     EXPECT_EQ(issue.texte, "05/07/1998");
     EXPECT_EQ(Vu(s, 11), "05/07/1998 ");
+}
+
+// La date d'une opération qu'on vient d'ouvrir : Échap sur le champ vide est une sortie.
+TEST_F(Date, NouvelleDateAbandonneeParEchapSurVide) {
+    struct CAS { std::vector<ETAPE> script; int statut; const char* texte; int touche; };
+    const CAS cas[] = {
+        {{b::ECHAP}, 0, "", 27},
+        {{"1", b::RETOUR_ARRIERE, b::ECHAP}, 0, "", 27},
+        {{b::ENTREE, b::HAUT}, -1, "", PAS_DE_TOUCHE},  // vide : seul Échap sort
+        {{"5", b::ECHAP}, 0, "05/07/98", 27},
+        {{"32", b::ECHAP}, -1, "", PAS_DE_TOUCHE},     // invalide : la passe reprend
+    };
+    for (const CAS& c : cas) {
+        SIMULE t;
+        t.Fixe_instant({1998, 7, 14, 2, 0});
+        for (const ETAPE& e : c.script) {
+            if (auto texte = std::get_if<const char*>(&e))
+                t.Tape(*texte);
+            else
+                t.Touche(std::get<std::uint16_t>(e));
+        }
+        TEXTE texte;
+        ecran::TOUCHE touche = PAS_DE_TOUCHE;
+        int statut = pc::simule::Execute(t, [&] { ecran::Saisie_nouvelle_date(texte, 1, 7, COLONNE, LIGNE, 8, touche); });
+        EXPECT_EQ(statut, c.statut);
+        if (statut == 0) {
+            EXPECT_EQ(texte, c.texte);
+            EXPECT_EQ(touche, c.touche);
+            EXPECT_EQ(Vu(t, 8), (std::string(c.texte) + "        ").substr(0, 8));
+        }
+    }
 }
 
 // Un genre inconnu (minuscule comprise) n'édite pas : seul l'affichage final a lieu.

@@ -1,0 +1,31 @@
+#include "comptes/modifications.h"
+
+#include "comptes/choix.h"
+#include "comptes/donnees.h"
+#include "comptes/messages.h"
+#include "comptes/registre_ecran.h"
+
+namespace comptes {
+namespace {
+
+bool en_attente = false;
+
+}  // namespace
+
+void Note_modification() { en_attente = true; }
+bool Modifications_en_attente() { return en_attente; }
+void Oublie_modifications() { en_attente = false; }
+
+void Change_usager() {
+    if (Modifications_en_attente()) {
+        const LIGNE_25 gardee = Garde_ligne_25();
+        Ecrit_ligne_25("Enregistrer les modifications (O/N) ?", A_ALERTE);
+        const char reponse = Reponse_o_n_echap();
+        Remet_ligne_25(gardee);
+        if (reponse == ecran::T_ECHAP) return;
+        if (reponse == 'O') Sauve_compte();
+    }
+    Choix_usager();
+}
+
+}  // namespace comptes

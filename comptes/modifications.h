@@ -1,0 +1,15 @@
+// Ce que le registre a reçu depuis son ouverture ou sa dernière sauvegarde, et F2 qui
+// demande alors s'il faut l'enregistrer plutôt que de le perdre sans un mot.
+#pragma once
+
+namespace comptes {
+
+void Note_modification();
+bool Modifications_en_attente();
+void Oublie_modifications();
+
+// F2 : avec des modifications, « Enregistrer les modifications (O/N) ? » en ligne 25 ;
+// O sauve puis choisit l'usager, N choisit l'usager sans sauver, Échap ne fait rien.
+void Change_usager();
+
+}  // namespace comptes
