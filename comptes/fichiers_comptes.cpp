@@ -151,7 +151,8 @@ void Charge_compte(std::uint8_t n) {
         i = Passe_seuil(i + 1, coupure, seuil_passe, enregistrements, n, nom);
         if (i > MAX_OPERATIONS) Echec_compte(CODE_REGISTRE_PLEIN, nom);
         if (lus - pos < TAILLE_OPERATION) Echec_compte(pc::DOS_LECTURE_COURTE, nom);
-        std::memmove(&Operation(i), octets + pos, TAILLE_OPERATION);
+        char* const case_i = reinterpret_cast<char*>(&Operation(i));
+        if (case_i != octets + pos) std::memmove(case_i, octets + pos, TAILLE_OPERATION);
         Borne_longueurs(Operation(i));
         Suit_annee(i, coupure);
     }
