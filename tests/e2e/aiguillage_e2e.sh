@@ -171,9 +171,9 @@ xvfb_lance setsid -w "$programme" "$j" </dev/null >"$dossier/sortie.txt" 2>&1
 sans_terminal=$XVFB_DERNIER
 attend_journal "$j" '^pret'
 id=$(xvfb_attend_fenetre essai_aiguillage) || echec "pas de fenêtre sans terminal"
-xvfb_capture_quand "$id" "$dossier/texte.png" 0 40 FFFF55
-pixel_attendu "$dossier/texte.png" 0 40 FFFF55   # █ sous la bande noire de 40 lignes
-pixel_attendu "$dossier/texte.png" 0 39 000000
+xvfb_capture_quand "$id" "$dossier/texte.png" 0 0 FFFF55
+pixel_attendu "$dossier/texte.png" 0 0 FFFF55   # █ en haut à gauche : le texte remplit la fenêtre
+pixel_attendu "$dossier/texte.png" 8 0 000000
 xvfb_tape "$id" g
 attend_journal "$j" '^graphique ouvert'
 xvfb_capture_quand "$id" "$dossier/graphique_seul.png" 150 150 FF5555
