@@ -2,12 +2,14 @@
 # Banc (pas un essai) : part du processeur du casse-briques qui joue dans un terminal, balle
 # en vol, mur plein. En symboles dans tmux (16 couleurs, puis couleurs directes), puis en
 # sixel dans xterm VT340 sous Xvfb. Espace est renvoyé chaque demi-seconde pour relancer
-# une balle perdue ; la mesure porte sur SECONDES (4 par défaut).
+# une balle perdue ; la mesure porte sur SECONDES (4 par défaut). Dans xterm, la vitesse de
+# la balle se lit ensuite sur des captures datées.
 # Usage : cpu_terminal.sh CHEMIN/briques [SECONDES]
 set -uo pipefail
 programme=$(realpath "$1")
 secondes=${2:-4}
 ici=$(cd "$(dirname "$0")/../../tests/e2e" && pwd)
+banc=$(cd "$(dirname "$0")" && pwd)
 source "$ici/xvfb_outils.sh"
 serveur="cpu_briques_$$"
 dossier=$(mktemp -d)
@@ -55,6 +57,14 @@ sleep 1
 pid=$(pgrep -x briques -P "$(pgrep -x sh -P "$XVFB_DERNIER" | head -1)" | head -1)
 [ -n "$pid" ] || pid=$(pgrep -n -x briques)
 mesure "xterm VT340, sixel" "$pid" xvfb_touches "$id" space
-xvfb_capture "$id" "$dossier/briques_sixel.png"
-cp "$dossier/briques_sixel.png" "${TMPDIR:-/tmp}/briques_sixel.png"
+# La vitesse de la balle sur des captures datées (100 x 40 cases de 6 pixels : 600 de large).
+xvfb_touches "$id" space
+captures=()
+for i in $(seq 12); do
+    avant=$(date +%s.%N)
+    xvfb_capture "$id" "$dossier/balle_$i.png"
+    apres=$(date +%s.%N)
+    captures+=("$(echo "($avant + $apres) / 2" | bc -l):$dossier/balle_$i.png")
+done
+python3 "$banc/vitesse_balle.py" 600 "${captures[@]}"
 xvfb_touches "$id" Escape

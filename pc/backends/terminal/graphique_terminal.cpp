@@ -40,8 +40,8 @@ PROTOCOLE Choix_protocole(const PROTOCOLES_ANNONCES& annonces, const REPONSES& r
 GRAPHIQUE_TERMINAL::GRAPHIQUE_TERMINAL(PROTOCOLE p, COULEURS c, bool console) : image(p, c, console), rendu(c) {}
 
 void GRAPHIQUE_TERMINAL::Dimensionne(int colonnes_t, int lignes_t, int largeur_case, int hauteur_case) {
-    // Une image sixel qui touche la dernière ligne ferait défiler l'écran.
-    if (Protocole() == PROTOCOLE::SIXEL && lignes_t > 1) --lignes_t;
+    // Une image qui touche la dernière ligne y laisserait le curseur dessous : l'écran défilerait.
+    if (Protocole() != PROTOCOLE::SYMBOLES && lignes_t > 1) --lignes_t;
     place = Place_image(colonnes_t, lignes_t, largeur_case, hauteur_case);
     hauteur = hauteur_case;
     image.Dimensionne(place.colonnes, place.lignes, largeur_case, hauteur_case);

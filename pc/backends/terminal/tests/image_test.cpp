@@ -102,6 +102,21 @@ TEST(ImagePixels, LeSixelDeLaBandeEstUneSeuleImageDeSesPixels) {
     EXPECT_LT(bande.size(), entiere.size());
 }
 
+TEST(ImagePixels, ChaqueProtocoleAObtenuSesSequencesDeLaBase) {
+    struct CAS {
+        PROTOCOLE protocole;
+        const char* debut;
+    };
+    const std::vector<std::uint8_t> cadre = Axes();
+    for (CAS c : {CAS{PROTOCOLE::SIXEL, "\x1bP"}, CAS{PROTOCOLE::KITTY, "\x1b_G"}, CAS{PROTOCOLE::ITERM2, "\x1b]1337;File="}}) {
+        IMAGE_CHAFA image(c.protocole, COULEURS::DIRECTES, false);
+        image.Dimensionne(40, 15, 8, 16);
+        const std::string s = image.Octets_image(cadre.data(), {0, 15});
+        EXPECT_TRUE(s.starts_with(c.debut)) << static_cast<int>(c.protocole) << " : " << s.substr(0, 24);
+        EXPECT_GT(s.size(), 100u);
+    }
+}
+
 TEST(PlaceImage, QuatreTiersCentreeDansLeTerminal) {
     struct CAS {
         int colonnes, lignes, largeur, hauteur;
