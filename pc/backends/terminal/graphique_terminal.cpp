@@ -62,7 +62,8 @@ void GRAPHIQUE_TERMINAL::Bandes_changees(const std::uint8_t* pixels, std::vector
         if (std::memcmp(pixels + y * LARGEUR, montre.data() + y * LARGEUR, LARGEUR) == 0) continue;
         // Une ligne de cases de part et d'autre : ses pavés peuvent déborder d'un pixel.
         const int l = y * place.lignes / HAUTEUR;
-        for (int k = std::max(0, l - 1); k <= std::min(place.lignes - 1, l + 1); ++k) changee[static_cast<std::size_t>(k)] = true;
+        for (int k = std::max(0, l - 1); k <= std::min(place.lignes - 1, l + 1); ++k)
+            changee[static_cast<std::size_t>(k)] = true;
     }
     for (int l = 0; l < place.lignes; ++l) {
         if (!changee[static_cast<std::size_t>(l)]) continue;

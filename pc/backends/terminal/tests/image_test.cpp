@@ -108,7 +108,8 @@ TEST(ImagePixels, ChaqueProtocoleAObtenuSesSequencesDeLaBase) {
         const char* debut;
     };
     const std::vector<std::uint8_t> cadre = Axes();
-    for (CAS c : {CAS{PROTOCOLE::SIXEL, "\x1bP"}, CAS{PROTOCOLE::KITTY, "\x1b_G"}, CAS{PROTOCOLE::ITERM2, "\x1b]1337;File="}}) {
+    for (CAS c : {CAS{PROTOCOLE::SIXEL, "\x1bP"}, CAS{PROTOCOLE::KITTY, "\x1b_G"},
+                  CAS{PROTOCOLE::ITERM2, "\x1b]1337;File="}}) {
         IMAGE_CHAFA image(c.protocole, COULEURS::DIRECTES, false);
         image.Dimensionne(40, 15, 8, 16);
         const std::string s = image.Octets_image(cadre.data(), {0, 15});
@@ -230,8 +231,19 @@ TEST(RenduImage, CouleursAnsiEtDirectesNeSeRepetentPas) {
     EXPECT_EQ(s, "\x1b[3;6H\x1b[97;41m▀▀\x1b[94;40m ");
     s.clear();
     directes.Place(3, 1, 0, 0);
-    directes.Dessine({{U'▄', 0xFFFF55, 0x0000AA}, {U'▄', 0xFFFF55, 0x0000AA}, {U'▄', 0xFFFF55, 0x000000}}, {0, 1}, s);
+    const std::vector<CASE_IMAGE> jaunes = {{U'▄', 0xFFFF55, 0x0000AA}, {U'▄', 0xFFFF55, 0x0000AA}, {U'▄', 0xFFFF55, 0}};
+    directes.Dessine(jaunes, {0, 1}, s);
     EXPECT_EQ(s, "\x1b[1;1H\x1b[38;2;255;255;85;48;2;0;0;170m▄▄\x1b[48;2;0;0;0m▄");
+    // Plus loin sur la même ligne : un saut court ; sur une autre ligne, l'adresse.
+    RENDU_IMAGE r(COULEURS::SEIZE);
+    r.Place(8, 2, 0, 0);
+    std::vector<CASE_IMAGE> deux_lignes(16);
+    s.clear();
+    r.Dessine(deux_lignes, {0, 2}, s);
+    deux_lignes[5] = deux_lignes[7] = deux_lignes[9] = {U'█', 11, 0};  // jaune clair en ANSI
+    s.clear();
+    r.Dessine(deux_lignes, {0, 2}, s);
+    EXPECT_EQ(s, "\x1b[1;6H\x1b[93m█\x1b[C█\x1b[2;2H█");
 }
 
 TEST(Sonde, ReponsesRetireesTouchesGardees) {
