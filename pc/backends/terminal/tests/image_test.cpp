@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "pc/backends/terminal/graphique_terminal.h"
@@ -28,19 +29,28 @@ bool Allumee(const CASE_IMAGE& k) { return k.fond != 0 || (k.symbole != U' ' && 
 struct GEOMETRIE {
     COULEURS couleurs;
     int colonnes, lignes;
+    bool console = false;
 };
 
 TEST(ImageSymboles, LesAxesTombentSurLeursLignesEtColonnesAUneCasePres) {
     const std::vector<std::uint8_t> cadre = Axes();
     for (GEOMETRIE g : {GEOMETRIE{COULEURS::SEIZE, 67, 25}, GEOMETRIE{COULEURS::DIRECTES, 67, 25},
-                        GEOMETRIE{COULEURS::HUIT, 67, 25}, GEOMETRIE{COULEURS::SEIZE, 133, 50}}) {
+                        GEOMETRIE{COULEURS::HUIT, 67, 25}, GEOMETRIE{COULEURS::SEIZE, 133, 50},
+                        GEOMETRIE{COULEURS::SEIZE, 67, 25, true}}) {
         SCOPED_TRACE(std::to_string(g.colonnes) + "x" + std::to_string(g.lignes) + " couleurs " +
-                     std::to_string(static_cast<int>(g.couleurs)));
-        IMAGE_CHAFA image(PROTOCOLE::SYMBOLES, g.couleurs, false);
+                     std::to_string(static_cast<int>(g.couleurs)) + (g.console ? " console" : ""));
+        IMAGE_CHAFA image(PROTOCOLE::SYMBOLES, g.couleurs, g.console);
         image.Dimensionne(g.colonnes, g.lignes, 8, 16);
         std::vector<CASE_IMAGE> cases;
         image.Symboles(cadre.data(), {0, g.lignes}, cases);
         ASSERT_EQ(cases.size(), static_cast<std::size_t>(g.colonnes * g.lignes));
+        // La console Linux n'a, de ces blocs, que ceux de la page 437.
+        if (g.console) {
+            for (const CASE_IMAGE& k : cases) {
+                EXPECT_TRUE(std::u32string_view(U" ▀▄█▌▐").find(k.symbole) != std::u32string_view::npos)
+                    << static_cast<std::uint32_t>(k.symbole);
+            }
+        }
         auto k = [&](int l, int c) { return cases[static_cast<std::size_t>(l * g.colonnes + c)]; };
         const int colonne_axe = 64 * g.colonnes / L, ligne_axe = 170 * g.lignes / H;
         const int haut = 20 * g.lignes / H + 1, bas = 320 * g.lignes / H - 1;
