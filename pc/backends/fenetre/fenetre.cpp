@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "pc/backends/fenetre/fins_sans_terminal.h"
 #include "pc/backends/fenetre/reveil.h"
 #include "pc/backends/hote/horloge_hote.h"
 #include "pc/cp437.h"
@@ -75,6 +76,7 @@ bool FENETRE::Initialise_video() {
     // au lieu de mourir avec ce qu'il n'a pas encore écrit.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, montre_texte ? "0" : "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    if (montre_texte) Relaie_signaux_de_fin();
     if (!Variable("SDL_RENDER_DRIVER") && Opengl_logiciel()) {
         SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -89,6 +91,7 @@ void FENETRE::Ouvre_fenetre() {
     fenetre = SDL_CreateWindow(titre.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 640 * k, 480 * k,
                                SDL_WINDOW_RESIZABLE);
     if (!fenetre) return;
+    if (montre_texte) Surveille_perte_affichage();
     // Sans synchronisation verticale : c'est le pilote qui cadence, et jamais en bloquant.
     rendu = SDL_CreateRenderer(fenetre, -1, 0);
     if (!rendu) rendu = SDL_CreateRenderer(fenetre, -1, SDL_RENDERER_SOFTWARE);
@@ -101,6 +104,12 @@ void FENETRE::Ouvre_fenetre() {
 }
 
 void FENETRE::Ferme_fenetre() {
+    // Affichage perdu : rien à détruire chez lui, et y toucher rappellerait la perte.
+    if (Affichage_perdu()) {
+        texture_graphique = texture_texte = nullptr;
+        rendu = nullptr;
+        fenetre = nullptr;
+    }
     if (texture_graphique) SDL_DestroyTexture(texture_graphique);
     if (texture_texte) SDL_DestroyTexture(texture_texte);
     if (rendu) SDL_DestroyRenderer(rendu);
