@@ -160,12 +160,16 @@ class TMUX_FINS(unittest.TestCase):
         t.touches("Enter")
         t.attend_texte("Courant")
 
+    def ouvre_et_coche(self, t):
+        """Le compte ouvert et sa dernière opération cochée : un changement à ne pas perdre."""
+        self.ouvre(t)
+        t.touches("F3")
+        t.attend(lambda: t.lignes()[7][77] == "X", quoi="la coche")
+
     def test_terminal_trop_petit(self):
         for signal_fin in (signal.SIGTERM, signal.SIGHUP):
             with self.subTest(signal=signal_fin), TMUX() as t:
-                self.ouvre(t)
-                t.touches("F3")
-                t.attend(lambda: t.lignes()[7][77] == "X", quoi="la coche")
+                self.ouvre_et_coche(t)
                 t.redimensionne(60, 20)
                 t.attend_texte("Agrandissez")
                 os.kill(Pid(t), signal_fin)
@@ -176,18 +180,14 @@ class TMUX_FINS(unittest.TestCase):
     def test_int_et_quit(self):
         for signal_fin in (signal.SIGINT, signal.SIGQUIT):
             with self.subTest(signal=signal_fin), TMUX() as t:
-                self.ouvre(t)
-                t.touches("F3")
-                t.attend(lambda: t.lignes()[7][77] == "X", quoi="la coche")
+                self.ouvre_et_coche(t)
                 os.kill(Pid(t), signal_fin)
                 self.assertEqual(t.attend_fin(), 0)
                 self.assertEqual(Lit(t.dossier, "abc.$1"), COCHE)
 
     def test_ctrl_antislash_sauve(self):
         with TMUX() as t:
-            self.ouvre(t)
-            t.touches("F3")
-            t.attend(lambda: t.lignes()[7][77] == "X", quoi="la coche")
+            self.ouvre_et_coche(t)
             t.touches("C-\\")
             self.assertEqual(t.attend_fin(), 0)
             self.assertEqual(Lit(t.dossier, "abc.$1"), COCHE)
