@@ -1,8 +1,10 @@
 #include "biorythme/biorythme.h"
+#include "biorythme/usage.h"
 #include "pc/demarrage.h"
 #include "pc/programme.h"
 
-int main() {
+int main(int argc, char** argv) {
+    if (auto statut = pc::Lit_ligne_commande(argc, argv, biorythme::USAGE_PROGRAMME)) return *statut;
     pc::Demarre("biorythme");
     biorythme::Lance_biorythme();
     pc::Termine(0);

@@ -102,11 +102,15 @@ void Passe(PARTIE& p) {
     p.balle.Deplace();
 }
 
+void Joue(PARTIE& p) {
+    Met_en_place(p);
+    // Pas de délai ici : le rythme est celui des dessins, que la machine fait payer.
+    for (;;) Passe(p);
+}
+
 void Joue_briques() {
     PARTIE partie;
-    Met_en_place(partie);
-    // Pas de délai ici : le rythme est celui des dessins, que la machine fait payer.
-    for (;;) Passe(partie);
+    Joue(partie);
 }
 
 }  // namespace briques

@@ -34,6 +34,10 @@ void Met_en_place(PARTIE& p);
 // Une passe de la boucle : une touche au plus, les contacts, la balle déplacée.
 void Passe(PARTIE& p);
 
+// La boucle sans fin sur une partie déjà construite : les essais gardent ainsi la main sur
+// ses formes, que le jeu ne rend jamais.
+[[noreturn]] void Joue(PARTIE& p);
+
 [[noreturn]] void Joue_briques();
 
 }  // namespace briques

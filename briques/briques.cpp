@@ -1,8 +1,10 @@
 // Le casse-briques.
 #include "MAIN.h"
+#include "briques/usage.h"
 #include "pc/demarrage.h"
 
-int main() {
+int main(int argc, char** argv) {
+    if (auto statut = pc::Lit_ligne_commande(argc, argv, briques::USAGE_PROGRAMME)) return *statut;
     pc::Demarre("briques");
     briques::Joue_briques();
 }

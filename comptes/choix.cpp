@@ -1,11 +1,13 @@
 #include "comptes/choix.h"
 
+#include "comptes/avis.h"
 #include "comptes/champs.h"
 #include "comptes/messages.h"
 #include "comptes/modifications.h"
 #include "comptes/registre_ecran.h"
 #include "comptes/soldes.h"
 #include "pc/console.h"
+#include "pc/fichiers_dos.h"
 
 namespace comptes {
 namespace {
@@ -59,9 +61,11 @@ void Choix_usager() {
             ecran::Ecrit_xy(31, 25, Complete(nom, ' ', 8), pc::Attribut_texte());
         } else
             touche = 0;
-    } while (!Fin_de_saisie(touche));
-    if (ecran::Fichier_existe(Nom_fichier_noms())) {
-        Lit_noms();
+    } while (!Fin_de_saisie(touche) || !Usager_pris(liste.usager));
+    // Lu même en lecture seule ; vide, il ne liste aucun compte.
+    const bool connu = pc::Dos_present(Nom_fichier_noms());
+    if (connu) Lit_noms();
+    if (connu && liste.nb_comptes > 0) {
         Charge_compte(1);
         Montre_compte();
         return;
@@ -95,7 +99,7 @@ void Choix_compte() {
     }
     ++liste.nb_comptes;
     Ecrit_noms();
-    Nouveau_compte();
+    Ouvre_compte_ajoute(liste.compte);
     Montre_compte();
     // Le compte nouveau n'a pas encore de fichier : F2 proposera de l'écrire.
     Note_modification();
@@ -111,6 +115,7 @@ void Montre_compte() {
     Derniere_page();
     Oublie_modifications();
     compte_ouvert = true;
+    Avis_ouverture();
 }
 
 }  // namespace comptes

@@ -27,9 +27,11 @@ ecran::TEXTE Rapport_erreur(int code, const ecran::TEXTE& fichier) {
     return "Erreur " + std::to_string(code) + " (" + Texte_erreur(code) + ") sur le fichier " + fichier;
 }
 
-void Echec(int code, const ecran::TEXTE& fichier) {
+void Echec(int code, const ecran::TEXTE& fichier) { Echec(code, fichier, {}); }
+
+void Echec(int code, const ecran::TEXTE& fichier, const ecran::TEXTE& suite) {
     pc::Dos_abandonne_tout();
-    pc::Termine_sur_erreur(code, Rapport_erreur(code, fichier));
+    pc::Termine_sur_erreur(code, Rapport_erreur(code, fichier) + (suite.empty() ? "" : " ; " + suite));
 }
 
 }  // namespace comptes

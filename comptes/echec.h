@@ -17,5 +17,7 @@ ecran::TEXTE Rapport_erreur(int code, const ecran::TEXTE& fichier);
 // Les fichiers encore ouverts sont abandonnés : ceux écrits à côté sont jetés,
 // l'ancien contenu reste en place.
 [[noreturn]] void Echec(int code, const ecran::TEXTE& fichier);
+// Même arrêt, le rapport suivi d'une précision : « ... sur le fichier ABC.$1 ; suite ».
+[[noreturn]] void Echec(int code, const ecran::TEXTE& fichier, const ecran::TEXTE& suite);
 
 }  // namespace comptes

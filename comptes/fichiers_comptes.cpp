@@ -1,16 +1,20 @@
 #include "comptes/fichiers_comptes.h"
 
+#include <cctype>
+#include <cstring>
+#include <span>
 #include <string>
 
 #include "comptes/echec.h"
 #include "comptes/registre.h"
 #include "comptes/report.h"
+#include "comptes/sauvetage.h"
+#include "pc/cp437.h"
 #include "pc/fichiers_dos.h"
 
 namespace comptes {
 namespace {
 
-constexpr std::size_t BLOC_SECOURS = 2048;
 using NOM_ENREGISTRE = CHAMP_TEXTE<CAPACITE_NOM>;
 static_assert(sizeof(NOM_ENREGISTRE) == 9);
 
@@ -18,28 +22,27 @@ void Ferme(pc::FICHIER_DOS f, const ecran::TEXTE& nom) {
     if (int code = pc::Dos_ferme(f)) Echec(code, nom);
 }
 
-bool Fin(pc::FICHIER_DOS f, const ecran::TEXTE& nom) {
-    bool fin = true;
-    if (int code = pc::Dos_fin(f, fin)) Echec(code, nom);
-    return fin;
+// Un compte abîmé arrête le programme, mais dit où est la version précédente.
+[[noreturn]] void Echec_compte(int code, const ecran::TEXTE& nom) {
+    const ecran::TEXTE secours = Nom_secours(nom);
+    if (pc::Dos_present(secours)) Echec(code, nom, pc::Cp437("copie précédente : ") + secours);
+    Echec(code, nom);
 }
 
-// Une copie tronquée ne remplace pas la précédente : une écriture courte est un
-// échec comme les autres.
-void Copie_secours(const ecran::TEXTE& compte, const ecran::TEXTE& secours) {
-    pc::FICHIER_DOS source, copie;
-    if (int code = pc::Dos_ouvre(compte, pc::MODE_DOS::LECTURE, source)) Echec(code, compte);
-    if (int code = pc::Dos_cree_a_cote(secours, copie)) Echec(code, secours);
-    char bloc[BLOC_SECOURS];
-    for (;;) {
-        std::size_t lus = 0, ecrits = 0;
-        if (int code = pc::Dos_lit(source, bloc, sizeof bloc, lus)) Echec(code, compte);
-        if (lus == 0) break;
-        if (int code = pc::Dos_ecrit_bloc(copie, bloc, lus, ecrits)) Echec(code, secours);
-        if (ecrits < lus) Echec(pc::DOS_ECRITURE_COURTE, secours);
-    }
-    Ferme(source, compte);
-    Ferme(copie, secours);
+std::string Octets_registre() {
+    const auto* debut = reinterpret_cast<const char*>(&Operation(1));
+    return std::string(debut, static_cast<std::size_t>(registre.nombre) * TAILLE_OPERATION);
+}
+
+// Une seule écriture ; le fichier est encore ouvert, à fermer avec les autres.
+int Ecrit_a_cote(const ecran::TEXTE& nom, const std::string& octets, pc::FICHIER_DOS& f) {
+    if (int code = pc::Dos_cree_a_cote(nom, f)) return code;
+    return pc::Dos_ecrit(f, octets.data(), octets.size());
+}
+
+bool Annee_valide(const ecran::TEXTE& annee) {
+    return annee.size() == 2 && std::isdigit(static_cast<unsigned char>(annee[0])) &&
+           std::isdigit(static_cast<unsigned char>(annee[1]));
 }
 
 // Au-delà de 500, une seule archive par ouverture, et seulement si ce qui reste
@@ -50,9 +53,10 @@ int Passe_seuil(int i, std::int16_t coupure, bool& seuil_passe, std::uint64_t en
                 std::uint8_t n, const ecran::TEXTE& nom) {
     if (i <= SEUIL_ARCHIVE || seuil_passe) return i;
     seuil_passe = true;
-    if (coupure == 0) return i;
-    if (enregistrements - static_cast<std::uint64_t>(coupure - 1) > MAX_OPERATIONS) Echec(CODE_REGISTRE_PLEIN, nom);
-    return Archive_annee(coupure, n);
+    // Une année lue du fichier qui n'est pas deux chiffres ne nomme aucune archive.
+    if (coupure == 0 || !Annee_valide(Operation(coupure).Annee())) return i;
+    if (enregistrements - static_cast<std::uint64_t>(coupure - 1) > MAX_OPERATIONS) Echec_compte(CODE_REGISTRE_PLEIN, nom);
+    return Archive_annee(coupure, n, !etat_fichier.lecture_seule);
 }
 
 }  // namespace
@@ -65,65 +69,121 @@ bool Usager_acceptable(const ecran::TEXTE& usager) {
     return usager.find_first_of(std::string("/\\\0", 3)) == ecran::TEXTE::npos;
 }
 
+int Lit_fichier(const ecran::TEXTE& nom, std::string& octets) {
+    octets.clear();
+    pc::FICHIER_DOS f;
+    if (int code = pc::Dos_ouvre(nom, pc::MODE_DOS::LECTURE, f)) return code;
+    std::uint64_t taille = 0;
+    int code = pc::Dos_taille(f, taille);
+    std::size_t lus = 0;
+    if (code == pc::DOS_OK) {
+        octets.resize(static_cast<std::size_t>(taille));
+        code = pc::Dos_lit(f, octets.data(), octets.size(), lus);
+        octets.resize(lus);
+    }
+    const int fermeture = pc::Dos_ferme(f);
+    return code != pc::DOS_OK ? code : fermeture;
+}
+
 void Lit_noms() {
     const ecran::TEXTE nom = Nom_fichier_noms();
-    pc::FICHIER_DOS f;
-    if (int code = pc::Dos_ouvre(nom, pc::MODE_DOS::LECTURE, f)) Echec(code, nom);
+    std::string octets;
+    if (int code = Lit_fichier(nom, octets)) Echec(code, nom);
     // Les noms d'un usager précédent ne restent pas derrière les siens.
     liste.noms = {};
     int k = 0;
-    while (k < MAX_COMPTES && !Fin(f, nom)) {
+    for (std::size_t pos = 0; k < MAX_COMPTES && pos < octets.size(); pos += sizeof(NOM_ENREGISTRE)) {
+        if (octets.size() - pos < sizeof(NOM_ENREGISTRE)) Echec(pc::DOS_LECTURE_COURTE, nom);
         NOM_ENREGISTRE enregistre;
-        if (int code = pc::Dos_lit_enregistrement(f, &enregistre, sizeof enregistre)) Echec(code, nom);
+        std::memcpy(&enregistre, octets.data() + pos, sizeof enregistre);
         liste.noms[static_cast<std::size_t>(k++)] = enregistre.Texte();
     }
-    Ferme(f, nom);
     liste.nb_comptes = static_cast<std::int16_t>(k);
 }
 
 void Ecrit_noms() {
     const ecran::TEXTE nom = Nom_fichier_noms();
-    pc::FICHIER_DOS f;
-    if (int code = pc::Dos_cree_a_cote(nom, f)) Echec(code, nom);
+    std::string octets;
     for (int k = 0; k < liste.nb_comptes && k < MAX_COMPTES; ++k) {
         NOM_ENREGISTRE enregistre;
         enregistre.Fixe(liste.noms[static_cast<std::size_t>(k)]);
-        if (int code = pc::Dos_ecrit(f, &enregistre, sizeof enregistre)) Echec(code, nom);
+        octets.append(reinterpret_cast<const char*>(&enregistre), sizeof enregistre);
     }
+    pc::FICHIER_DOS f;
+    if (int code = Ecrit_a_cote(nom, octets, f)) Echec(code, nom);
     Ferme(f, nom);
 }
 
 void Charge_compte(std::uint8_t n) {
     for (int i = 1; i <= MAX_OPERATIONS; ++i) Vide_operation(i);
     const ecran::TEXTE nom = Nom_fichier_compte(n);
-    pc::FICHIER_DOS f;
-    if (int code = pc::Dos_ouvre(nom, pc::MODE_DOS::LECTURE, f)) Echec(code, nom);
-    std::uint64_t taille = 0;
-    if (int code = pc::Dos_taille(f, taille)) Echec(code, nom);
-    const std::uint64_t enregistrements = (taille + TAILLE_OPERATION - 1) / TAILLE_OPERATION;
+    etat_fichier = ETAT_FICHIER{};
+    etat_fichier.lecture_seule = pc::Dos_ecriture_possible(nom) != pc::DOS_OK ||
+                                 pc::Dos_ecriture_possible(Nom_secours(nom)) != pc::DOS_OK;
+    std::string octets;
+    const int code = Lit_fichier(nom, octets);
+    if (code == pc::DOS_FICHIER_INTROUVABLE) {  // listé, jamais sauvé : un compte neuf
+        Nouveau_compte();
+        etat_fichier.sans_fichier = true;
+        etat_fichier.image = Octets_registre();
+        liste.compte = n;
+        return;
+    }
+    if (code != pc::DOS_OK) Echec(code, nom);
+    const std::uint64_t enregistrements = (octets.size() + TAILLE_OPERATION - 1) / TAILLE_OPERATION;
     int i = 0;
     std::int16_t coupure = 0;
     bool seuil_passe = false;
-    while (!Fin(f, nom)) {
+    for (std::size_t pos = 0; pos < octets.size(); pos += TAILLE_OPERATION) {
         i = Passe_seuil(i + 1, coupure, seuil_passe, enregistrements, n, nom);
-        if (i > MAX_OPERATIONS) Echec(CODE_REGISTRE_PLEIN, nom);
-        if (int code = pc::Dos_lit_enregistrement(f, &Operation(i), TAILLE_OPERATION)) Echec(code, nom);
+        if (i > MAX_OPERATIONS) Echec_compte(CODE_REGISTRE_PLEIN, nom);
+        if (octets.size() - pos < TAILLE_OPERATION) Echec_compte(pc::DOS_LECTURE_COURTE, nom);
+        std::memcpy(&Operation(i), octets.data() + pos, TAILLE_OPERATION);
         Borne_longueurs(Operation(i));
         Suit_annee(i, coupure);
     }
-    Ferme(f, nom);
     registre.nombre = static_cast<std::int16_t>(i);
+    liste.compte = n;
+    etat_fichier.image = Octets_registre();
+}
+
+void Ouvre_compte_ajoute(std::uint8_t n) {
+    if (pc::Dos_present(Nom_fichier_compte(n))) {
+        Charge_compte(n);
+        return;
+    }
+    Nouveau_compte();
+    const ecran::TEXTE nom = Nom_fichier_compte(n);
+    etat_fichier = ETAT_FICHIER{};
+    etat_fichier.lecture_seule = pc::Dos_ecriture_possible(nom) != pc::DOS_OK;
+    etat_fichier.image = Octets_registre();
     liste.compte = n;
 }
 
 void Sauve_compte() {
     const ecran::TEXTE nom = Nom_fichier_compte(liste.compte);
-    if (ecran::Fichier_existe(nom)) Copie_secours(nom, Nom_secours(nom));
-    pc::FICHIER_DOS f;
-    if (int code = pc::Dos_cree_a_cote(nom, f)) Echec(code, nom);
-    for (int i = 1; i <= registre.nombre; ++i)
-        if (int code = pc::Dos_ecrit(f, &Operation(i), TAILLE_OPERATION)) Echec(code, nom);
-    Ferme(f, nom);
+    const std::string nouveau = Octets_registre();
+    if (etat_fichier.lecture_seule) {
+        if (nouveau == etat_fichier.image) return;  // rien à perdre
+        Arret_avec_sauvetage(pc::DOS_ACCES_REFUSE, nom, nom, nouveau);
+    }
+    std::string ancien;
+    const int lecture = Lit_fichier(nom, ancien);
+    if (lecture != pc::DOS_OK && lecture != pc::DOS_FICHIER_INTROUVABLE)
+        Arret_avec_sauvetage(lecture, nom, nom, nouveau);
+    // La copie de secours d'abord, le compte ensuite : une coupure entre les deux
+    // laisse l'ancien compte et sa copie, jamais une copie du nouveau.
+    pc::FICHIER_DOS fichiers[2];
+    std::size_t nombre = 0;
+    const ecran::TEXTE secours = Nom_secours(nom);
+    if (lecture == pc::DOS_OK) {
+        if (int code = Ecrit_a_cote(secours, ancien, fichiers[nombre++])) Arret_avec_sauvetage(code, secours, nom, nouveau);
+    }
+    if (int code = Ecrit_a_cote(nom, nouveau, fichiers[nombre++])) Arret_avec_sauvetage(code, nom, nom, nouveau);
+    std::size_t en_echec = 0;
+    if (int code = pc::Dos_ferme_ensemble(std::span(fichiers, nombre), en_echec))
+        Arret_avec_sauvetage(code, en_echec + 1 < nombre ? secours : nom, nom, nouveau);
+    etat_fichier.image = nouveau;
 }
 
 }  // namespace comptes

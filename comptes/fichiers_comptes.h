@@ -1,6 +1,7 @@
 // Les fichiers d'un usager : noms des comptes, comptes, copies de secours.
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "ecran/ecran.h"
 
@@ -17,16 +18,27 @@ bool Usager_acceptable(const ecran::TEXTE& usager);
 
 // Chaque échec de fichier arrête le programme (voir echec.h) ; rien n'est sauvé.
 
+// Le fichier entier d'une seule lecture ; 2 s'il n'existe pas.
+int Lit_fichier(const ecran::TEXTE& nom, std::string& octets);
+
 // Les noms de liste.usager : au plus les 10 premiers enregistrements.
 void Lit_noms();
 // Les noms 1 à nb_comptes ; l'ancien fichier n'est remplacé qu'une fois le
 // nouveau complet et sur disque.
 void Ecrit_noms();
 // Compte n de l'usager dans le registre ; au-delà de 500 opérations, l'année la
-// plus ancienne part en archive (voir report.h).
+// plus ancienne part en archive (voir report.h). Listé sans fichier, il s'ouvre
+// comme un compte neuf (etat_fichier.sans_fichier) ; en lecture seule, l'archive
+// se fait en mémoire seulement.
 void Charge_compte(std::uint8_t n);
-// Le compte liste.compte : l'ancien fichier passe d'abord en copie de secours,
-// puis le registre est écrit à côté et ne remplace le fichier qu'une fois complet.
+// Un compte ajouté à la liste : son fichier, s'il existe déjà, n'est jamais
+// remplacé par un compte neuf ; il est ouvert.
+void Ouvre_compte_ajoute(std::uint8_t n);
+// Le compte liste.compte : le registre et l'ancien fichier (qui devient la copie
+// de secours) sont écrits à côté, et ne remplacent les fichiers qu'une fois tous
+// deux complets et sur disque. Si l'écriture échoue, ou si le compte est en
+// lecture seule et que le registre a changé, le registre va dans un fichier de
+// sauvetage que le rapport d'arrêt nomme ; les anciens fichiers restent tels quels.
 void Sauve_compte();
 
 }  // namespace comptes

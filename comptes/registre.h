@@ -3,6 +3,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "comptes/operation.h"
 #include "ecran/ecran.h"
@@ -25,7 +26,15 @@ struct LISTE_COMPTES {
     std::uint8_t compte = 1;                          // le compte ouvert
 };
 
+// Ce que l'ouverture du compte a appris de son fichier.
+struct ETAT_FICHIER {
+    bool lecture_seule = false;  // rien ne sera écrit ; un registre changé ira en sauvetage
+    bool sans_fichier = false;   // listé sans fichier : ouvert comme un compte neuf
+    std::string image;           // le registre tel qu'ouvert, en octets
+};
+
 extern REGISTRE registre;
+extern ETAT_FICHIER etat_fichier;
 extern LISTE_COMPTES liste;
 
 // Case i du registre, de 1 à 600.

@@ -1,6 +1,7 @@
 #include "comptes/report.h"
 
 #include "comptes/echec.h"
+#include "comptes/fichiers_comptes.h"
 #include "comptes/registre.h"
 #include "pc/fichiers_dos.h"
 #include "pc/horloge.h"
@@ -23,18 +24,39 @@ void Suit_annee(int i, std::int16_t& coupure) {
         coupure = static_cast<std::int16_t>(i - 1);
 }
 
-int Archive_annee(std::int16_t coupure, std::uint8_t n) {
-    const ecran::TEXTE nom = Nom_archive(Operation(coupure).Annee(), n);
+namespace {
+
+// Le bloc est-il déjà là, aligné sur les enregistrements ?
+bool Tient_deja(const std::string& archive, const std::string& bloc) {
+    for (std::size_t pos = 0; pos + bloc.size() <= archive.size(); pos += TAILLE_OPERATION)
+        if (archive.compare(pos, bloc.size(), bloc) == 0) return true;
+    return false;
+}
+
+void Ecrit_archive(const ecran::TEXTE& nom, const std::string& bloc) {
+    std::string archive;
+    const int lecture = Lit_fichier(nom, archive);
+    if (lecture != pc::DOS_OK && lecture != pc::DOS_FICHIER_INTROUVABLE) Echec(lecture, nom);
+    if (Tient_deja(archive, bloc)) return;
+    archive += bloc;
     pc::FICHIER_DOS f;
     if (int code = pc::Dos_cree_a_cote(nom, f)) Echec(code, nom);
+    if (int code = pc::Dos_ecrit(f, archive.data(), archive.size())) Echec(code, nom);
+    if (int code = pc::Dos_ferme(f)) Echec(code, nom);
+}
+
+}  // namespace
+
+int Archive_annee(std::int16_t coupure, std::uint8_t n, bool ecrire) {
     // Le report part en archive tel qu'il était avant d'y verser l'année.
-    for (int j = 1; j <= coupure; ++j)
-        if (int code = pc::Dos_ecrit(f, &Operation(j), TAILLE_OPERATION)) Echec(code, nom);
+    const auto* debut = reinterpret_cast<const char*>(&Operation(1));
+    if (ecrire)
+        Ecrit_archive(Nom_archive(Operation(coupure).Annee(), n),
+                      std::string(debut, static_cast<std::size_t>(coupure) * TAILLE_OPERATION));
     double report = Operation(1).Montant();
     for (int j = 2; j <= coupure; ++j) report += Operation(j).Montant();
     Operation(1).Fixe_montant(report);
     Operation(1).date = Operation(coupure).date;
-    if (int code = pc::Dos_ferme(f)) Echec(code, nom);
     for (int j = coupure + 1; j <= SEUIL_ARCHIVE; ++j) Operation(j - coupure + 1) = Operation(j);
     const int suivante = SEUIL_ARCHIVE + 2 - coupure;
     for (int j = suivante; j <= SEUIL_ARCHIVE; ++j) Vide_operation(j);  // rien de périmé au-dessus

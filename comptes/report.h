@@ -20,7 +20,10 @@ void Suit_annee(int i, std::int16_t& coupure);
 
 // Cases 1 à coupure vers l'archive de l'année de la case coupure, montants
 // versés dans le report, cases suivantes jusqu'à 500 redescendues ; rend le
-// nouveau compteur (la case où va l'opération en cours de lecture).
-int Archive_annee(std::int16_t coupure, std::uint8_t n);
+// nouveau compteur (la case où va l'opération en cours de lecture). Sans ecrire,
+// le report se fait en mémoire seulement (compte en lecture seule).
+// L'archive n'efface jamais ce qu'elle tient déjà (un autre usager, une autre
+// fois) : les cases s'ajoutent à la suite, sauf si elle les tient déjà telles quelles.
+int Archive_annee(std::int16_t coupure, std::uint8_t n, bool ecrire = true);
 
 }  // namespace comptes

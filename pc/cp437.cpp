@@ -74,6 +74,9 @@ char32_t Decode_utf8(std::string_view s, std::size_t& pos) {
         c = (c << 6) | (o & 0x3F);
         ++pos;
     }
+    // Forme trop longue, demi-codet ou au-delà d'Unicode : e0 80 9b n'est pas un Échap.
+    constexpr char32_t MINIMUM[] = {0, 0x80, 0x800, 0x10000};
+    if (c < MINIMUM[suite] || (c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF) return 0xFFFD;
     return c;
 }
 

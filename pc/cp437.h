@@ -24,7 +24,8 @@ std::string Utf8_vers_cp437(std::string_view utf8);
 // Écrit un texte source UTF-8 en page 437 : Cp437("é") == "\x82".
 inline std::string Cp437(std::string_view utf8) { return Utf8_vers_cp437(utf8); }
 
-// Décode un caractère UTF-8 à partir de pos (avance pos) ; U+FFFD si mal formé.
+// Décode un caractère UTF-8 à partir de pos (avance pos) ; U+FFFD si mal formé (formes trop
+// longues, demi-codets et valeurs au-delà de U+10FFFF compris).
 char32_t Decode_utf8(std::string_view s, std::size_t& pos);
 void Ajoute_utf8(std::string& sortie, char32_t c);
 

@@ -30,9 +30,27 @@ public:
     // Jusqu'au disque, pas seulement dans les tampons du système.
     virtual int Synchronise(POIGNEE poignee) = 0;
     virtual int Ferme(POIGNEE poignee) = 0;
-    // Remplace vers par de d'un seul coup (droits de vers conservés), durablement.
+    // Écriture à côté de nom : un fichier neuf au nom unique (jamais un lien suivi,
+    // jamais un fichier déjà là), dans le dossier de la cible quand nom est un lien,
+    // avec le propriétaire et les droits de la cible. cible et provisoire servent
+    // ensuite à Remplace et à Supprime.
+    virtual int Cree_a_cote(const std::string& nom, POIGNEE& poignee, std::string& provisoire,
+                            std::string& cible) = 0;
+    // Remplace vers par de d'un seul coup ; Synchronise_dossier rend le nouveau nom durable.
     virtual int Remplace(const std::string& de, const std::string& vers) = 0;
+    virtual int Synchronise_dossier(const std::string& nom) = 0;
     virtual int Supprime(const std::string& nom) = 0;
+
+    // 0 si nom (présent ou à créer à côté puis mettre en place) peut être écrit, 5 sinon :
+    // fichier, dossier ou système de fichiers en lecture seule.
+    virtual int Ecriture_possible(const std::string& nom) = 0;
+    // Verrou consultatif sur nom (créé au besoin), lâché par Deverrouille ou à la
+    // mort du processus. Tenu ailleurs : 5, et detenteur dit quel processus.
+    virtual int Verrouille(const std::string& nom, POIGNEE& poignee, long& detenteur) = 0;
+    virtual void Deverrouille(POIGNEE poignee) = 0;
+    // Fichier de sauvetage hors du dossier courant, dans le dossier d'état de
+    // l'utilisateur ; chemin dit où il est.
+    virtual int Sauvetage(const std::string& nom, const void* octets, std::size_t taille, std::string& chemin) = 0;
 };
 
 // Le disque en service : le pilote réel du dossier courant, sauf si un autre

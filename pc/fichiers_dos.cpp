@@ -162,10 +162,40 @@ int Dos_cree_a_cote(std::string_view nom, FICHIER_DOS& fichier) {
         if (int code = Disque().Ouvre(hote, MODE_DOS::LECTURE_ECRITURE, p)) return code;
         Disque().Ferme(p);
     }
-    // Caché, et hors de portée d'un nom DOS ordinaire ; un reste d'une coupure est vidé.
-    std::string provisoire = "." + hote + ".provisoire";
-    if (int code = Disque().Cree(provisoire, p)) return code;
-    return Enregistre(Disque(), p, hote, std::move(provisoire), fichier);
+    std::string provisoire, cible;
+    if (int code = Disque().Cree_a_cote(hote, p, provisoire, cible)) return code;
+    return Enregistre(Disque(), p, std::move(cible), std::move(provisoire), fichier);
+}
+
+bool Dos_present(std::string_view nom) {
+    std::string hote;
+    bool existe = false;
+    return Nom_hote(Disque(), nom, hote, existe) == DOS_OK && existe;
+}
+
+int Dos_ecriture_possible(std::string_view nom) {
+    std::string hote;
+    bool existe = false;
+    if (int code = Nom_hote(Disque(), nom, hote, existe)) return code;
+    return Disque().Ecriture_possible(hote);
+}
+
+int Dos_verrouille(std::string_view nom, VERROU_DOS& verrou, long& detenteur) {
+    verrou = AUCUN_VERROU;
+    detenteur = 0;
+    if (nom.find_first_of(std::string_view("/\\\0", 3)) != std::string_view::npos) return DOS_CHEMIN_INTROUVABLE;
+    return Disque().Verrouille("." + Cp437_vers_utf8(Forme_dos(nom)) + ".verrou", verrou, detenteur);
+}
+
+void Dos_deverrouille(VERROU_DOS& verrou) {
+    if (verrou != AUCUN_VERROU) Disque().Deverrouille(verrou);
+    verrou = AUCUN_VERROU;
+}
+
+int Dos_sauvetage(std::string_view nom, std::string_view octets, std::string& chemin) {
+    chemin.clear();
+    if (nom.find_first_of(std::string_view("/\\\0", 3)) != std::string_view::npos) return DOS_CHEMIN_INTROUVABLE;
+    return Disque().Sauvetage(Cp437_vers_utf8(nom), octets.data(), octets.size(), chemin);
 }
 
 int Dos_lit(FICHIER_DOS fichier, void* tampon, std::size_t taille, std::size_t& lus) {
@@ -239,28 +269,52 @@ int Dos_ecrit_bloc(FICHIER_DOS fichier, const void* tampon, std::size_t taille, 
 }
 
 int Dos_ferme(FICHIER_DOS fichier) {
-    OUVERT* o = Trouve(fichier);
-    if (o == nullptr) return DOS_POIGNEE_INVALIDE;
-    if (o->provisoire.empty()) {
-        const int code = o->disque->Ferme(o->poignee);
-        Libere(*o);
-        return code;
-    }
+    std::size_t en_echec = 0;
+    return Dos_ferme_ensemble(std::span(&fichier, 1), en_echec);
+}
+
+int Dos_ferme_ensemble(std::span<const FICHIER_DOS> fichiers, std::size_t& en_echec) {
     // Sur disque d'abord : remplacer l'ancien par un contenu encore en mémoire
     // perdrait les deux à la première coupure.
-    int code = o->disque->Synchronise(o->poignee);
-    const int fermeture = o->disque->Ferme(o->poignee);
-    if (code == DOS_OK) code = fermeture;
-    if (code == DOS_OK) code = o->disque->Remplace(o->provisoire, o->nom);
-    if (code != DOS_OK) o->disque->Supprime(o->provisoire);
-    Libere(*o);
+    int code = DOS_OK;
+    for (en_echec = 0; en_echec < fichiers.size() && code == DOS_OK; ++en_echec) {
+        OUVERT* o = Trouve(fichiers[en_echec]);
+        if (o == nullptr) code = DOS_POIGNEE_INVALIDE;
+        else if (!o->provisoire.empty()) code = o->disque->Synchronise(o->poignee);
+        if (code != DOS_OK) break;
+        code = o->disque->Ferme(o->poignee);
+        o->poignee = -1;
+        if (code != DOS_OK) break;
+    }
+    std::vector<std::string> dossiers;  // un seul passage sur disque par dossier
+    for (std::size_t i = 0; i < fichiers.size() && code == DOS_OK; ++i) {
+        OUVERT* o = Trouve(fichiers[i]);
+        if (o->provisoire.empty()) continue;
+        en_echec = i;
+        code = o->disque->Remplace(o->provisoire, o->nom);
+        if (code != DOS_OK) break;
+        o->provisoire.clear();
+        const std::string dossier = o->nom.substr(0, o->nom.rfind('/') + 1);
+        if (std::find(dossiers.begin(), dossiers.end(), dossier) == dossiers.end()) dossiers.push_back(dossier);
+    }
+    // Les nouveaux noms ne survivent à une coupure qu'une fois leurs dossiers sur disque.
+    for (std::size_t d = 0; d < dossiers.size() && code == DOS_OK; ++d)
+        for (std::size_t i = 0; i < fichiers.size(); ++i) {
+            OUVERT* o = Trouve(fichiers[i]);
+            if (o->nom.substr(0, o->nom.rfind('/') + 1) != dossiers[d]) continue;
+            en_echec = i;
+            code = o->disque->Synchronise_dossier(o->nom);
+            break;
+        }
+    if (code == DOS_OK) en_echec = fichiers.size();
+    for (FICHIER_DOS f : fichiers) Dos_abandonne(f);
     return code;
 }
 
 void Dos_abandonne(FICHIER_DOS fichier) {
     OUVERT* o = Trouve(fichier);
     if (o == nullptr) return;
-    o->disque->Ferme(o->poignee);
+    if (o->poignee >= 0) o->disque->Ferme(o->poignee);
     if (!o->provisoire.empty()) o->disque->Supprime(o->provisoire);
     Libere(*o);
 }

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <span>
 #include <string_view>
 
 #include "pc/disque.h"
@@ -40,6 +41,29 @@ int Dos_ouvre_donnee(std::string_view programme, std::string_view nom, FICHIER_D
 // le nouveau contenu sur disque puis le met à sa place d'un seul coup. Un
 // fichier nommé en lecture seule est refusé d'emblée (code 5).
 int Dos_cree_a_cote(std::string_view nom, FICHIER_DOS& fichier);
+
+// Ferme ensemble des fichiers écrits à côté : tous mis sur disque d'abord, puis
+// mis en place dans l'ordre donné. Si l'un échoue avant, aucun n'est mis en place
+// et tous sont jetés ; en_echec dit lequel.
+int Dos_ferme_ensemble(std::span<const FICHIER_DOS> fichiers, std::size_t& en_echec);
+
+// Présent dans le dossier, qu'on puisse l'écrire ou non.
+bool Dos_present(std::string_view nom);
+// 0 si le fichier nommé, présent ou à créer, pourra être écrit à sa place ; 5 pour
+// un fichier, un dossier ou un système de fichiers en lecture seule.
+int Dos_ecriture_possible(std::string_view nom);
+
+// Verrou consultatif d'un nom (un usager) : fichier caché ".NOM.verrou" en
+// capitales, donc le même pour abc et ABC. Tenu par un autre processus : 5, et
+// detenteur dit lequel. Il meurt avec le processus.
+using VERROU_DOS = int;
+constexpr VERROU_DOS AUCUN_VERROU = -1;
+int Dos_verrouille(std::string_view nom, VERROU_DOS& verrou, long& detenteur);
+void Dos_deverrouille(VERROU_DOS& verrou);
+
+// Le contenu d'un fichier qui n'a pas pu être écrit, mis à l'abri hors du dossier
+// courant (dossier d'état de l'utilisateur) ; chemin, en UTF-8, dit où.
+int Dos_sauvetage(std::string_view nom, std::string_view octets, std::string& chemin);
 
 // Bloc : lus peut rester en deçà de taille en fin de fichier, sans erreur.
 int Dos_lit(FICHIER_DOS fichier, void* tampon, std::size_t taille, std::size_t& lus);

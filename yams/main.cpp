@@ -1,8 +1,10 @@
 #include "pc/demarrage.h"
 #include "pc/programme.h"
 #include "yams/deroulement.h"
+#include "yams/usage.h"
 
-int main() {
+int main(int argc, char** argv) {
+    if (auto statut = pc::Lit_ligne_commande(argc, argv, yams::USAGE_PROGRAMME)) return *statut;
     pc::Demarre("yams");
     yams::Joue_yams();
     pc::Termine(0);

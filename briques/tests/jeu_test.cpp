@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 
 #include "MAIN.h"
 #include "dossier_temporaire.h"
@@ -28,13 +29,30 @@ struct DEROULE {
     bool graphique_ferme;
 };
 
+// La partie d'un essai. Le jeu ne rend ni ses briques ni ses réserves (Échap sort sans
+// détruire les formes) : l'essai les rend après coup, sans quoi chaque partie fuirait.
+// À déclarer après le SIMULE, qui doit lui survivre.
+struct PARTIE_D_ESSAI {
+    std::optional<PARTIE> partie;
+    ~PARTIE_D_ESSAI() {
+        if (!partie) return;
+        for (auto& rangee : partie->mur)
+            for (BRIQUE* brique : rangee) delete brique;
+        for (CERCLE* r : partie->reserve) delete r;
+    }
+    int Joue(SIMULE& s) {
+        return pc::simule::Execute(s, [this] { briques::Joue(partie.emplace()); });
+    }
+};
+
 // Une partie entière sur le pilote simulé : script de touches datées, Échap à la fin.
 DEROULE Partie(const std::function<void(SIMULE&)>& script, std::int64_t echap_us) {
     NB_FORMES = 0;
     SIMULE s;
     script(s);
     s.Touche_a(echap_us, touche::ECHAP);
-    int statut = pc::simule::Execute(s, [] { Joue_briques(); });
+    PARTIE_D_ESSAI essai;
+    int statut = essai.Joue(s);
     return {statut, s.Image_graphique(), s.temps_us, s.haut_parleur, !s.images_fermees.empty()};
 }
 
@@ -69,7 +87,8 @@ RYTHME Mesure_rythme() {
     NB_FORMES = 0;
     SIMULE s;
     auto modele = [&] { return s.temps_us + pc::Cadence_avance_us(); };
-    PARTIE p;
+    PARTIE_D_ESSAI essai;
+    PARTIE& p = essai.partie.emplace();
     Met_en_place(p);
     std::int64_t mise_en_place = modele();
     p.balle.Fixe_deplacement(1, -3);
@@ -194,7 +213,8 @@ TEST(Partie, EntreeFigeLeJeuLeTempsDeLaMelodie) {
     SIMULE s;
     for (auto [n, mot] : touches) s.Touche_a(r.Passe(n), mot);
     s.Touche_a(r.Passe(25), touche::ECHAP);
-    EXPECT_EQ(pc::simule::Execute(s, [] { Joue_briques(); }), 0);
+    PARTIE_D_ESSAI essai;
+    EXPECT_EQ(essai.Joue(s), 0);
     EXPECT_EQ(s.sortie_standard, "Ouverture fichier .MUS impossible.\n");
     EXPECT_NEAR(Balle(s.Image_graphique()).x, 344, 0.01);
 }

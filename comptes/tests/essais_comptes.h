@@ -2,6 +2,8 @@
 // pilote simulé dans un dossier temporaire.
 #pragma once
 #include <algorithm>
+#include <cstdlib>
+#include <random>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -64,6 +66,46 @@ struct SEANCE {
     }
     DOSSIER_TEMPORAIRE dossier;
     pc::simule::SIMULE simule;
+};
+
+}  // namespace essais
+
+namespace essais {
+
+// Le dossier d'état de l'utilisateur (fichiers de sauvetage) dans un dossier
+// temporaire, le temps d'un essai.
+class DOSSIER_ETAT {
+public:
+    DOSSIER_ETAT()
+        : chemin(std::filesystem::temp_directory_path() / ("etat-" + std::to_string(std::random_device{}()))) {
+        const char* avant = std::getenv("XDG_STATE_HOME");
+        if (avant != nullptr) ancien = avant;
+        a_restaurer = avant != nullptr;
+        setenv("XDG_STATE_HOME", chemin.c_str(), 1);
+    }
+    ~DOSSIER_ETAT() {
+        if (a_restaurer) setenv("XDG_STATE_HOME", ancien.c_str(), 1);
+        else unsetenv("XDG_STATE_HOME");
+        std::error_code ignore;
+        std::filesystem::remove_all(chemin, ignore);
+    }
+    DOSSIER_ETAT(const DOSSIER_ETAT&) = delete;
+    DOSSIER_ETAT& operator=(const DOSSIER_ETAT&) = delete;
+
+    // Les fichiers de sauvetage écrits, par nom.
+    std::vector<std::filesystem::path> Sauvetages() const {
+        std::vector<std::filesystem::path> o;
+        std::error_code absent;
+        for (const auto& e : std::filesystem::directory_iterator(chemin / "comptes", absent)) o.push_back(e.path());
+        std::sort(o.begin(), o.end());
+        return o;
+    }
+
+    std::filesystem::path chemin;
+
+private:
+    std::string ancien;
+    bool a_restaurer = false;
 };
 
 }  // namespace essais

@@ -21,8 +21,14 @@ TEST(ChargeCompte, FichierVideEtFichierAbsent) {
     EXPECT_EQ(s.Execute([] { Charge_compte(2); }), 0);
     EXPECT_EQ(registre.nombre, 0);
     EXPECT_EQ(liste.compte, 2);
-    EXPECT_EQ(s.Execute([] { Charge_compte(4); }), 2);
-    EXPECT_EQ(s.simule.rapport_de_fin, "Erreur 2 (fichier introuvable) sur le fichier ABC.$4");
+    // Listé sans fichier (jamais sauvé, coupure) : un compte neuf, rien d'écrit.
+    EXPECT_EQ(s.Execute([] { Charge_compte(4); }), 0);
+    EXPECT_EQ(s.simule.rapport_de_fin, "");
+    EXPECT_EQ(registre.nombre, 1);
+    EXPECT_EQ(Operation(1).categorie.Texte(), "Report");
+    EXPECT_EQ(liste.compte, 4);
+    EXPECT_TRUE(etat_fichier.sans_fichier);
+    EXPECT_EQ(essais::Fichiers_du_dossier(), (std::vector<std::string>{"ABC.$2"}));
 }
 
 TEST(ChargeCompte, EnregistrementIncompletArreteApresDeuxLectures) {
@@ -96,18 +102,35 @@ TEST(SauveCompte, UnCompteNeufNaPasDeCopieDeSecours) {
     EXPECT_EQ(essais::Fichiers_du_dossier(), (std::vector<std::string>{"ABC.$10"}));
 }
 
+// Lecture seule : un registre inchangé n'écrit rien et ne s'arrête pas ; changé,
+// il va en sauvetage et l'arrêt le dit.
 TEST(SauveCompte, UnFichierDeCompteEnLectureSeuleNestPasRemplace) {
     SEANCE s("ABC");
+    essais::DOSSIER_ETAT etat;
     const std::string ancien = essais::Compte(2, Annee_93);
     Ecrit_fichier("ABC.$1", ancien);
     fs::permissions("ABC.$1", fs::perms::owner_read);
     EXPECT_EQ(s.Execute([] {
         Charge_compte(1);
         Sauve_compte();
+    }), 0);
+    EXPECT_TRUE(etat_fichier.lecture_seule);
+    EXPECT_TRUE(etat.Sauvetages().empty());
+    EXPECT_EQ(s.Execute([] {
+        Charge_compte(1);
+        Operation(2).tiers.Fixe("Nouveau");
+        Sauve_compte();
     }), 5);
     EXPECT_EQ(Contenu("ABC.$1"), ancien);
     EXPECT_EQ(essais::Fichiers_du_dossier(), (std::vector<std::string>{"ABC.$1"}));
-    EXPECT_EQ(s.simule.rapport_de_fin, pc::Cp437("Erreur 5 (accès refusé) sur le fichier ABC.$1"));
+    const auto sauvetages = etat.Sauvetages();
+    ASSERT_EQ(sauvetages.size(), 1u);
+    EXPECT_EQ(s.simule.rapport_de_fin, pc::Cp437("Erreur 5 (accès refusé) sur le fichier ABC.$1 ; registre sauvé dans ") +
+                                           sauvetages[0].string());
+    std::string attendu = ancien;
+    attendu[75 + 37] = 7;
+    std::string("Nouveau").copy(&attendu[75 + 38], 7);
+    EXPECT_EQ(Contenu(sauvetages[0]), attendu);
 }
 
 TEST(Noms, EcritsPuisRelusEnEnregistrementsDeNeufOctets) {

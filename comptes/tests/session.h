@@ -1,6 +1,7 @@
 // Une session entière de comptes sur le pilote simulé, dans un dossier neuf, à une
 // date fixée (14 juillet 1998) : touches en entrée ; écran, fichiers et statut en sortie.
 #pragma once
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -77,6 +78,7 @@ public:
         for (const auto& entree : std::filesystem::directory_iterator(dossier.chemin))
             std::filesystem::remove_all(entree.path());
         for (const auto& [nom, octets] : fichiers) Ecrit_fichier(dossier.chemin / nom, octets);
+        if (avant_lancement) avant_lancement();
         for (std::uint32_t mot : script) {
             if (mot == FIN_DEMANDEE)
                 simule->Demande_fin();
@@ -101,6 +103,8 @@ public:
 
     DOSSIER_TEMPORAIRE dossier;
     std::unique_ptr<pc::simule::SIMULE> simule;
+    // Appelé une fois les fichiers posés, juste avant le programme (droits, liens).
+    std::function<void()> avant_lancement;
     pc::INSTANT instant{1998, 7, 14, 2, 10LL * 3600 * 1000000};
     // Temps virtuel où le programme est arrêté (pour voir un message qui dure) ; < 0 : sans.
     std::int64_t temps_max_us = -1;

@@ -137,13 +137,24 @@ TEST_F(USAGER_ABC, F2SurLeMemeNomAbandonneLesChangements) {
     EXPECT_FALSE(s.Existe("abc.$1s"));
 }
 
-TEST_F(USAGER_ABC, UnCompteListeMaisJamaisSauveArreteSurLeCode2) {
+// Listé mais jamais sauvé (F2, coupure) : il s'ouvre comme un compte neuf, avec
+// un avis en ligne 25 ; les autres comptes restent accessibles.
+TEST_F(USAGER_ABC, UnCompteListeMaisJamaisSauveSOuvreCommeUnCompteNeuf) {
     s.Usager_existant("abc", {"Courant", "Epargne"});
     s.Touche(F(1));
     s.Touche(bios::BAS);
     s.Touche(bios::ENTREE);
-    EXPECT_EQ(s.Lance(), 2);
-    EXPECT_NE(s.simule->rapport_de_fin.find("abc.$2"), std::string::npos) << s.simule->rapport_de_fin;
+    EXPECT_EQ(s.Lance(), -1);
+    EXPECT_NE(s.Ligne(25).find("Compte abc.$2 sans fichier : ouvert comme un compte neuf"), std::string::npos)
+        << s.Ligne(25);
+    s.Touche(bios::ESPACE);
+    EXPECT_EQ(s.Lance(), -1);
+    EXPECT_EQ(s.Cases(51, 25, 8), "Epargne ");
+    EXPECT_EQ(s.Ligne(7), "┼14/07/98┼     0.00┼  ┼       ┼Report    ┼                    ┼             ┼  ┼");
+    s.Touche(F(10));
+    EXPECT_EQ(s.Lance(), 0);
+    EXPECT_EQ(s.Fichier("abc.$2"), Enregistrement(ZERO, "14/07/98", "Report"));
+    EXPECT_EQ(s.Fichier("abc.$1"), Fichier_initial());
 }
 
 TEST_F(USAGER_ABC, LeChoixDuCompteAjouteUnCompteEnPositionLibre) {

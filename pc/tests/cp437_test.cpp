@@ -62,4 +62,25 @@ TEST(Cp437, ConversionsUtf8) {
     EXPECT_EQ(pc::Unicode_vers_cp437(U'β'), 0xE1);
 }
 
+// Une forme trop longue, un demi-codet ou une valeur au-delà d'Unicode est mal formée : elle
+// ne doit pas passer pour le caractère qu'elle code (Échap, Entrée...).
+TEST(Cp437, Utf8MalFormeDonneLeCaractereDeRemplacement) {
+    struct CAS {
+        const char* octets;
+        char32_t attendu;
+    };
+    const CAS cas[] = {
+        {"\xC0\x9B", 0xFFFD},         {"\xE0\x80\x9B", 0xFFFD},   {"\xF0\x80\x80\x8D", 0xFFFD},
+        {"\xE0\x9F\xBF", 0xFFFD},     {"\xF0\x8F\xBF\xBF", 0xFFFD}, {"\xED\xA0\x80", 0xFFFD},
+        {"\xED\xBF\xBF", 0xFFFD},     {"\xF4\x90\x80\x80", 0xFFFD}, {"\xF7\xBF\xBF\xBF", 0xFFFD},
+        {"\xC2\x80", 0x80},           {"\xE0\xA0\x80", 0x800},    {"\xED\x9F\xBF", 0xD7FF},
+        {"\xEE\x80\x80", 0xE000},     {"\xF0\x90\x80\x80", 0x10000}, {"\xF4\x8F\xBF\xBF", 0x10FFFF},
+    };
+    for (const CAS& c : cas) {
+        std::size_t pos = 0;
+        EXPECT_EQ(pc::Decode_utf8(c.octets, pos), c.attendu) << c.octets;
+    }
+    EXPECT_EQ(pc::Cp437("a\xE0\x80\x9B\xF0\x80\x80\x8D" "b"), "ab");
+}
+
 }  // namespace

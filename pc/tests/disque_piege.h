@@ -39,8 +39,21 @@ public:
     int Taille(POIGNEE p, std::uint64_t& t) override { return reel.Taille(p, t); }
     int Synchronise(POIGNEE p) override { return code_synchronise ? code_synchronise : reel.Synchronise(p); }
     int Ferme(POIGNEE p) override { return reel.Ferme(p); }
+    int Cree_a_cote(const std::string& nom, POIGNEE& p, std::string& provisoire, std::string& cible) override {
+        return reel.Cree_a_cote(nom, p, provisoire, cible);
+    }
     int Remplace(const std::string& de, const std::string& vers) override { return reel.Remplace(de, vers); }
+    int Synchronise_dossier(const std::string& nom) override { return reel.Synchronise_dossier(nom); }
     int Supprime(const std::string& nom) override { return reel.Supprime(nom); }
+    int Ecriture_possible(const std::string& nom) override { return reel.Ecriture_possible(nom); }
+    int Verrouille(const std::string& nom, POIGNEE& p, long& detenteur) override {
+        return reel.Verrouille(nom, p, detenteur);
+    }
+    void Deverrouille(POIGNEE p) override { reel.Deverrouille(p); }
+    // Le sauvetage va ailleurs que le dossier plein : il passe.
+    int Sauvetage(const std::string& nom, const void* o, std::size_t n, std::string& chemin) override {
+        return reel.Sauvetage(nom, o, n, chemin);
+    }
 
 private:
     pc::DISQUE& reel;

@@ -140,7 +140,7 @@ class COURSE(unittest.TestCase):
                 # (avec la coche si F3 a été lu avant la fin).
                 self.assertEqual(Lit(dossier, "abc.$1s"), INITIAL, cas)
                 self.assertIn(Lit(dossier, "abc.$1"), (INITIAL, COCHE), cas)
-                self.assertEqual([n for n in os.listdir(dossier) if n.startswith(".")], [], cas)
+                self.assertEqual([n for n in os.listdir(dossier) if "provisoire" in n], [], cas)
             finally:
                 shutil.rmtree(dossier, ignore_errors=True)
         self.assertGreaterEqual(passage, 10, "trop peu de passages dans le temps donné")

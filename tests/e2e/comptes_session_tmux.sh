@@ -66,7 +66,8 @@ lance registre
 [[ "$(ligne 5)" == "│  Date  │ Montant │Ty│Numéro │Catégorie │ Tiers              │ Notes       │Vf│" ]] || echec "titres"
 # Barre en jaune vif, filets de la table en gris foncé (couleurs ANSI 93 et 90).
 [[ "$(couleurs 1)" == *$'\e[93m'* ]] || echec "barre des touches pas en jaune"
-[[ "$(couleurs 5)" == *$'\e[93mDate\e[90m'* ]] || echec "titres en jaune sur filets gris foncé"
+# (la couleur des caractères d'une case vide ne se voit pas : le rendu ne l'envoie pas)
+[[ "$(couleurs 5)" == *$'\e[93mDate'*$'\e[90m'│* ]] || echec "titres en jaune sur filets gris foncé"
 
 # Nouvel usager, compte 1, une opération cochée.
 touches -l abc

@@ -23,6 +23,7 @@ import uuid
 from dataclasses import dataclass
 
 DELAI = 10.0  # secondes avant d'abandonner une attente
+SANITAIRES = ("ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS")
 
 
 @dataclass(frozen=True)
@@ -47,6 +48,8 @@ class TMUX:
         self.largeur, self.hauteur = largeur, hauteur
         self.socket = "e2e-%d-%s" % (os.getpid(), uuid.uuid4().hex[:8])
         self.env = {"LANG": "C.UTF-8", "LC_ALL": "C.UTF-8"}
+        # Les réglages des sanitaires suivent le programme jusque dans son panneau.
+        self.env.update({v: os.environ[v] for v in SANITAIRES if v in os.environ})
         self.env.update(env or {})
         self.dossier = tempfile.mkdtemp(prefix="e2e-")
         self.configuration = os.path.join(self.dossier, ".tmux.conf")

@@ -1,5 +1,7 @@
 #include "pc/backends/disque/disque_posix.h"
 
+#include "pc/backends/disque/erreurs_posix.h"
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -10,30 +12,11 @@
 namespace pc {
 namespace {
 
-constexpr int TROP_DE_FICHIERS = 4;
-constexpr int DEFAUT_ECRITURE = 29;
-constexpr int DEFAUT_LECTURE = 30;
-
-int Code_ouverture(int erreur) {
-    switch (erreur) {
-        case ENOENT: return 2;
-        case ENOTDIR: case ENAMETOOLONG: case ELOOP: return 3;
-        case EMFILE: case ENFILE: return TROP_DE_FICHIERS;
-        default: return 5;
-    }
-}
-
-bool Disque_plein(int erreur) { return erreur == ENOSPC || erreur == EDQUOT || erreur == EFBIG; }
-
-// Même pour root, un fichier sans aucun droit d'écriture est en lecture seule,
-// comme un fichier marqué ainsi sous DOS.
-int Verifie_ecriture_permise(const std::string& chemin) {
-    struct stat etat {};
-    if (stat(chemin.c_str(), &etat) != 0) return errno == ENOENT ? 0 : Code_ouverture(errno);
-    if (S_ISDIR(etat.st_mode)) return 5;
-    if ((etat.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return 5;
-    return 0;
-}
+using posix::Code_ouverture;
+using posix::DEFAUT_ECRITURE;
+using posix::DEFAUT_LECTURE;
+using posix::Disque_plein;
+using posix::Verifie_ecriture_permise;
 
 int Ouvre_chemin(const std::string& chemin, int drapeaux, DISQUE::POIGNEE& poignee) {
     int fd;
@@ -118,19 +101,6 @@ int DISQUE_POSIX::Synchronise(POIGNEE poignee) {
 int DISQUE_POSIX::Ferme(POIGNEE poignee) {
     if (close(poignee) == 0 || errno == EINTR) return 0;
     return Disque_plein(errno) ? 101 : DEFAUT_ECRITURE;
-}
-
-int DISQUE_POSIX::Remplace(const std::string& de, const std::string& vers) {
-    const std::string source = Chemin(de), cible = Chemin(vers);
-    struct stat etat {};
-    if (stat(cible.c_str(), &etat) == 0) chmod(source.c_str(), etat.st_mode & 07777);
-    if (rename(source.c_str(), cible.c_str()) != 0) return Code_ouverture(errno);
-    // Le nouveau nom ne survit à une coupure que si le dossier est sur disque.
-    const int d = open(dossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (d < 0) return DEFAUT_ECRITURE;
-    const int resultat = fsync(d) == 0 ? 0 : DEFAUT_ECRITURE;
-    close(d);
-    return resultat;
 }
 
 int DISQUE_POSIX::Supprime(const std::string& nom) {

@@ -19,11 +19,20 @@ public:
     int Taille(POIGNEE poignee, std::uint64_t& taille) override;
     int Synchronise(POIGNEE poignee) override;
     int Ferme(POIGNEE poignee) override;
+    int Cree_a_cote(const std::string& nom, POIGNEE& poignee, std::string& provisoire, std::string& cible) override;
     int Remplace(const std::string& de, const std::string& vers) override;
+    int Synchronise_dossier(const std::string& nom) override;
     int Supprime(const std::string& nom) override;
+    int Ecriture_possible(const std::string& nom) override;
+    int Verrouille(const std::string& nom, POIGNEE& poignee, long& detenteur) override;
+    void Deverrouille(POIGNEE poignee) override;
+    int Sauvetage(const std::string& nom, const void* octets, std::size_t taille, std::string& chemin) override;
 
 private:
-    std::string Chemin(const std::string& nom) const { return dossier + "/" + nom; }
+    // Les chemins rendus par Cree_a_cote sont déjà complets.
+    std::string Chemin(const std::string& nom) const {
+        return !nom.empty() && nom.front() == '/' ? nom : dossier + "/" + nom;
+    }
     std::string dossier;
 };
 

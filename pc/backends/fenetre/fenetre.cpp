@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "pc/backends/fenetre/affichage_annonce.h"
 #include "pc/backends/fenetre/fins_sans_terminal.h"
 #include "pc/backends/fenetre/reveil.h"
 #include "pc/backends/hote/horloge_hote.h"
@@ -63,9 +64,7 @@ FENETRE::FENETRE(std::string t, bool texte) : titre(std::move(t)), montre_texte(
 
 FENETRE::~FENETRE() { Rend(); }
 
-bool FENETRE::Affichage_annonce() {
-    return Variable("DISPLAY") || Variable("WAYLAND_DISPLAY") || Variable("SDL_VIDEODRIVER");
-}
+bool FENETRE::Affichage_annonce() { return fenetre::Affichage_annonce(); }
 
 bool FENETRE::Initialise_video() {
     if (video != 0) return video > 0;

@@ -1,6 +1,10 @@
 #include "pc/backends/terminal/rendu.h"
 
-#include "pc/cp437.h"
+#include <algorithm>
+#include <cstring>
+
+#include "pc/backends/terminal/rendu_defilement.h"
+#include "pc/backends/terminal/rendu_deplacement.h"
 #include "pc/palette.h"
 
 namespace pc::terminal {
@@ -11,11 +15,25 @@ void Ajoute_parametre(std::string& sgr, int n) {
     sgr += std::to_string(n);
 }
 
+bool Lignes_egales(const std::uint32_t* a, const std::uint32_t* b) {
+    return std::memcmp(a, b, COLONNES * sizeof(std::uint32_t)) == 0;
+}
+
+// Le fond des cases vides le plus répandu : l'effacement complet le donne à tout l'écran.
+std::uint32_t Vide_le_plus_frequent(const std::array<std::uint32_t, CASES>& cible) {
+    std::array<int, 8> nombre{};
+    for (std::uint32_t c : cible)
+        if (Case_vide(c)) ++nombre[Attribut_de(c) >> 4 & 7];
+    const auto fond = std::max_element(nombre.begin(), nombre.end()) - nombre.begin();
+    return Case_vide_de_fond(static_cast<int>(fond) << 4);
+}
+
 }  // namespace
 
 RENDU::RENDU(const CAPACITES& c, bool couleurs_directes) : capacites(c), directes(couleurs_directes) {}
 
-void RENDU::Couleur(bool fond, int couleur, std::string& sgr) const {
+// ancienne : la couleur que le terminal a, -1 si inconnue (après sgr0).
+void RENDU::Couleur(bool fond, int couleur, bool inconnu, std::string& sgr) const {
     if (directes) {
         std::uint32_t rgb = PALETTE_VGA[couleur];
         Ajoute_parametre(sgr, fond ? 48 : 38);
@@ -26,54 +44,217 @@ void RENDU::Couleur(bool fond, int couleur, std::string& sgr) const {
     int ansi = Couleur_ansi(couleur & 7);
     if (fond) return Ajoute_parametre(sgr, 40 + ansi);
     if (capacites.couleurs >= 16) return Ajoute_parametre(sgr, (couleur & 8 ? 90 : 30) + ansi);
-    // Huit couleurs seulement : le gras donne les claires.
-    Ajoute_parametre(sgr, couleur & 8 ? 1 : 22);
+    // Huit couleurs seulement : le gras donne les claires (sgr0 l'a ôté).
+    if (couleur & 8 || !inconnu) Ajoute_parametre(sgr, couleur & 8 ? 1 : 22);
     Ajoute_parametre(sgr, 30 + ansi);
 }
 
-void RENDU::Attribut(std::uint8_t nouveau, std::string& sortie) {
-    if (nouveau == attribut) return;
+// Une case vide n'impose que son fond : la couleur du caractère reste celle en cours.
+void RENDU::Attribut(ETAT_TERMINAL& e, std::uint32_t valeur, std::string& sortie) const {
+    const int demande = Attribut_de(valeur);
+    const bool inconnu = e.attribut < 0;
+    int voulu = demande;
+    if (Case_vide(valeur)) {
+        if (!inconnu && ((e.attribut ^ demande) & 0x70) == 0) return;
+        voulu = inconnu ? (demande & 0x70) | 0x07 : (e.attribut & 0x8F) | (demande & 0x70);
+    }
+    if (voulu == e.attribut) return;
+    const int change = inconnu ? 0xFF : e.attribut ^ voulu;
     std::string sgr;
-    const bool inconnu = attribut < 0;
-    if (inconnu) sgr = "0";
-    const int ancien = inconnu ? ~nouveau : attribut;
-    if ((ancien ^ nouveau) & 0x80 && !(inconnu && !(nouveau & 0x80))) Ajoute_parametre(sgr, nouveau & 0x80 ? 5 : 25);
-    if ((ancien ^ nouveau) & 0x0F) Couleur(false, nouveau & 0x0F, sgr);
-    if ((ancien ^ nouveau) & 0x70) Couleur(true, nouveau >> 4 & 7, sgr);
+    if (change & 0x80 && (!inconnu || voulu & 0x80)) Ajoute_parametre(sgr, voulu & 0x80 ? 5 : 25);
+    // En huit couleurs, l'intensité (bit 3) passe par le gras, à part de la teinte.
+    if (change & 0x0F) Couleur(false, voulu & 0x0F, inconnu, sgr);
+    if (change & 0x70) Couleur(true, voulu >> 4 & 7, inconnu, sgr);
     sortie += "\x1b[" + sgr + 'm';
-    attribut = nouveau;
+    e.attribut = voulu;
+}
+
+void RENDU::Ecrit_case(ETAT_TERMINAL& e, std::uint32_t valeur, int ligne, int colonne, std::string& sortie) const {
+    sortie += Deplacement(capacites, e, ligne, colonne);
+    e.ligne = ligne;
+    e.colonne = colonne;
+    Attribut(e, valeur, sortie);
+    Ajoute_glyphe(sortie, valeur);
+    e.ombre[ligne * COLONNES + colonne] = valeur;
+    e.Avance();
+}
+
+// Une suite de cases vides de même fond à partir de colonne : effacée par ech quand c'est
+// plus court que des espaces. Rend la colonne où reprendre (colonne : rien d'effacé).
+int RENDU::Efface_cases(ETAT_TERMINAL& e, const PAGE& cible, int ligne, int colonne, std::string& sortie) const {
+    const MOUVEMENTS& m = capacites.mouvements;
+    if (!m.fond_efface || m.efface_cases.empty()) return colonne;
+    const std::uint32_t* t = &cible[ligne * COLONNES];
+    const std::uint32_t* montre = &e.ombre[ligne * COLONNES];
+    const std::uint32_t vide = t[colonne];
+    int derniere = colonne, c = colonne;
+    for (; c < COLONNES && t[c] == vide; ++c)
+        if (montre[c] != vide) derniere = c;
+    const int n = derniere - colonne + 1;
+    if (n < 2) return colonne;
+    int suivante = -1;
+    for (int j = derniere + 1; j < COLONNES && suivante < 0; ++j)
+        if (montre[j] != t[j]) suivante = j;
+
+    // Les deux voies laissent la même ombre et le même fond ; seul le curseur diffère.
+    ETAT_TERMINAL apres = e;
+    std::string prefixe = Deplacement(capacites, apres, ligne, colonne);
+    apres.ligne = ligne;
+    apres.colonne = colonne;
+    Attribut(apres, vide, prefixe);
+    std::fill(apres.ombre.begin() + ligne * COLONNES + colonne, apres.ombre.begin() + ligne * COLONNES + derniere + 1, vide);
+    const std::string efface = Avec_parametres(m.efface_cases, n);
+    std::size_t cout_efface = efface.size(), cout_espaces = static_cast<std::size_t>(n);
+    if (suivante >= 0) {
+        cout_efface += Deplacement(capacites, apres, ligne, suivante).size();
+        ETAT_TERMINAL espaces = apres;
+        espaces.colonne = derniere + 1 < COLONNES ? derniere + 1 : -1;
+        cout_espaces += Deplacement(capacites, espaces, ligne, suivante).size();
+    }
+    if (cout_efface >= cout_espaces) return colonne;
+    sortie += prefixe + efface;
+    e = std::move(apres);
+    return derniere + 1;
+}
+
+void RENDU::Ligne(ETAT_TERMINAL& e, const PAGE& cible, int ligne, bool efface_fin, std::string& sortie) const {
+    const std::uint32_t* t = &cible[ligne * COLONNES];
+    int debut_fin = COLONNES;
+    if (efface_fin)
+        while (debut_fin > 0 && Case_vide(t[debut_fin - 1]) && t[debut_fin - 1] == t[COLONNES - 1]) --debut_fin;
+    for (int c = 0; c < COLONNES; ++c) {
+        const int i = ligne * COLONNES + c;
+        if (e.ombre[i] == t[c]) continue;
+        if (c >= debut_fin) {
+            sortie += Deplacement(capacites, e, ligne, c);
+            e.ligne = ligne;
+            e.colonne = c;
+            Attribut(e, t[c], sortie);
+            sortie += capacites.mouvements.efface_fin_ligne;
+            std::fill(e.ombre.begin() + i, e.ombre.begin() + (ligne + 1) * COLONNES, t[c]);
+            return;
+        }
+        if (Case_vide(t[c])) {
+            const int reprise = Efface_cases(e, cible, ligne, c, sortie);
+            if (reprise > c) {
+                c = reprise - 1;
+                continue;
+            }
+        }
+        Ecrit_case(e, t[c], ligne, c, sortie);
+    }
+}
+
+void RENDU::Lignes(ETAT_TERMINAL& e, const PAGE& cible, std::string& sortie) const {
+    const MOUVEMENTS& m = capacites.mouvements;
+    const bool effacement = m.fond_efface && !m.efface_fin_ligne.empty();
+    for (int l = 0; l < LIGNES_AFFICHEES; ++l) {
+        if (Lignes_egales(&e.ombre[l * COLONNES], &cible[l * COLONNES])) continue;
+        if (!effacement || !Case_vide(cible[l * COLONNES + COLONNES - 1])) {
+            Ligne(e, cible, l, false, sortie);
+            continue;
+        }
+        // Avec ou sans effacement de la fin de ligne : le plus court des deux.
+        ETAT_TERMINAL avec = e;
+        std::string par_effacement;
+        Ligne(avec, cible, l, true, par_effacement);
+        std::string sans;
+        ETAT_TERMINAL ecrit = e;
+        Ligne(ecrit, cible, l, false, sans);
+        if (par_effacement.size() < sans.size()) {
+            e = std::move(avec);
+            sortie += par_effacement;
+        } else {
+            e = std::move(ecrit);
+            sortie += sans;
+        }
+    }
+}
+
+bool RENDU::Curseur_montre(const ECRAN_TEXTE& e) const {
+    const POSITION_CURSEUR p = e.curseur[e.page_affichee];
+    return Curseur_visible(e) && p.ligne < LIGNES_AFFICHEES && p.colonne < COLONNES;
+}
+
+// Octets qu'il faudrait pour amener le terminal de etat à la cible, curseur compris.
+std::size_t RENDU::Cout_curseur(const ETAT_TERMINAL& e, const ECRAN_TEXTE& ecran) const {
+    if (!Curseur_montre(ecran)) return 0;
+    const POSITION_CURSEUR p = ecran.curseur[ecran.page_affichee];
+    return Deplacement(capacites, e, p.ligne, p.colonne).size();
+}
+
+std::size_t RENDU::Cout(ETAT_TERMINAL e, const PAGE& cible, const ECRAN_TEXTE& ecran) const {
+    std::string s;
+    Lignes(e, cible, s);
+    return s.size() + Cout_curseur(e, ecran);
+}
+
+void RENDU::Defile_si_utile(ETAT_TERMINAL& etat, const PAGE& cible, const ECRAN_TEXTE& ecran, std::string& sortie) const {
+    // Deux glissements au plus par image (une ligne insérée ici, une ôtée là).
+    for (int passe = 0; passe < 2; ++passe) {
+        std::size_t meilleur = Cout(etat, cible, ecran);
+        std::string sequence;
+        ETAT_TERMINAL retenu;
+        for (const DEFILEMENT& d : Defilements_candidats(etat, cible)) {
+            ETAT_TERMINAL essai = etat;
+            std::string s = Defile(capacites, essai, d);
+            if (s.empty()) continue;
+            const std::size_t cout = s.size() + Cout(essai, cible, ecran);
+            if (cout >= meilleur) continue;
+            meilleur = cout;
+            sequence = std::move(s);
+            retenu = std::move(essai);
+        }
+        if (sequence.empty()) return;
+        sortie += sequence;
+        etat = std::move(retenu);
+    }
+}
+
+void RENDU::Efface_tout(ETAT_TERMINAL& etat, const PAGE& cible, std::string& sortie) const {
+    sortie += capacites.attributs_normaux;
+    etat = ETAT_TERMINAL{};
+    if (capacites.mouvements.fond_efface) {
+        // L'effacement donne ce fond à tout l'écran : ces cases-là n'auront plus à partir.
+        const std::uint32_t vide = Vide_le_plus_frequent(cible);
+        Attribut(etat, vide, sortie);
+        etat.ombre.fill(vide);
+    }
+    sortie += capacites.efface;
+    etat.ligne = etat.colonne = 0;
 }
 
 void RENDU::Dessine(const ECRAN_TEXTE& e, std::string& sortie) {
+    PAGE cible;
+    const std::uint8_t* page = e.memoire.data() + e.page_affichee * TAILLE_PAGE;
+    for (int i = 0; i < CASES; ++i) cible[i] = Case_visible(page[i * 2], page[i * 2 + 1]);
     if (tout_redessiner) {
-        sortie += capacites.attributs_normaux + capacites.efface;
-        ligne = colonne = attribut = curseur_visible = -1;
+        curseur_visible = -1;
         forme = nullptr;
     }
-    const std::uint8_t* page = e.memoire.data() + e.page_affichee * TAILLE_PAGE;
-    for (int l = 0; l < LIGNES_AFFICHEES; ++l) {
-        for (int c = 0; c < COLONNES; ++c) {
-            const int i = l * COLONNES + c;
-            const std::uint8_t caractere = page[i * 2], attr = page[i * 2 + 1];
-            const auto valeur = static_cast<std::uint16_t>(caractere | attr << 8);
-            if (!tout_redessiner && ombre[i] == valeur) continue;
-            ombre[i] = valeur;
-            if (l != ligne || c != colonne) sortie += Va_a(l, c);
-            Attribut(attr, sortie);
-            Ajoute_utf8(sortie, caractere ? Cp437_vers_unicode(caractere) : U' ');
-            ligne = l;
-            colonne = c + 1;
-            if (colonne == COLONNES) ligne = -1;  // retour à la ligne en suspens : position incertaine
+    // Tout effacer et tout réécrire l'emporte parfois (écran vidé) : le plus court part.
+    ETAT_TERMINAL plein;
+    std::string complet;
+    Efface_tout(plein, cible, complet);
+    Lignes(plein, cible, complet);
+    if (!tout_redessiner) {
+        ETAT_TERMINAL change = etat;
+        std::string difference;
+        Defile_si_utile(change, cible, e, difference);
+        Lignes(change, cible, difference);
+        if (difference.size() + Cout_curseur(change, e) <= complet.size() + Cout_curseur(plein, e)) {
+            complet = std::move(difference);
+            plein = std::move(change);
         }
     }
     tout_redessiner = false;
+    sortie += complet;
+    etat = std::move(plein);
     Curseur(e, sortie);
 }
 
 void RENDU::Curseur(const ECRAN_TEXTE& e, std::string& sortie) {
-    const POSITION_CURSEUR p = e.curseur[e.page_affichee];
-    const bool visible = Curseur_visible(e) && p.ligne < LIGNES_AFFICHEES && p.colonne < COLONNES;
-    if (!visible) {
+    if (!Curseur_montre(e)) {
         if (curseur_visible != 0) sortie += capacites.cache_curseur;
         curseur_visible = 0;
         return;
@@ -82,9 +263,10 @@ void RENDU::Curseur(const ECRAN_TEXTE& e, std::string& sortie) {
     const std::string* voulue = e.fin_curseur - e.debut_curseur >= 3 ? &capacites.bloc : &capacites.souligne;
     if (voulue != forme) sortie += *voulue;
     forme = voulue;
-    if (p.ligne != ligne || p.colonne != colonne) sortie += Va_a(p.ligne, p.colonne);
-    ligne = p.ligne;
-    colonne = p.colonne;
+    const POSITION_CURSEUR p = e.curseur[e.page_affichee];
+    sortie += Deplacement(capacites, etat, p.ligne, p.colonne);
+    etat.ligne = p.ligne;
+    etat.colonne = p.colonne;
     if (curseur_visible != 1) sortie += capacites.montre_curseur;
     curseur_visible = 1;
 }

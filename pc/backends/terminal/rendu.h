@@ -1,9 +1,11 @@
-// La page affichée traduite en octets pour le terminal : seules les cases changées partent.
+// La page affichée traduite en octets pour le terminal : seules les cases changées partent,
+// par le plus court chemin que terminfo offre (défilement, effacement, mouvements courts).
 #pragma once
 #include <array>
 #include <cstdint>
 #include <string>
 
+#include "pc/backends/terminal/rendu_etat.h"
 #include "pc/backends/terminal/terminfo.h"
 #include "pc/ecran_texte.h"
 
@@ -24,16 +26,26 @@ public:
     void Dessine(const ECRAN_TEXTE& e, std::string& sortie);
 
 private:
-    void Attribut(std::uint8_t attribut, std::string& sortie);
-    void Couleur(bool fond, int couleur, std::string& sortie) const;
+    using PAGE = std::array<std::uint32_t, CASES>;
+
+    void Efface_tout(ETAT_TERMINAL& etat, const PAGE& cible, std::string& sortie) const;
+    void Defile_si_utile(ETAT_TERMINAL& etat, const PAGE& cible, const ECRAN_TEXTE& e, std::string& sortie) const;
+    std::size_t Cout_curseur(const ETAT_TERMINAL& etat, const ECRAN_TEXTE& e) const;
+    std::size_t Cout(ETAT_TERMINAL etat, const PAGE& cible, const ECRAN_TEXTE& e) const;
+    void Lignes(ETAT_TERMINAL& etat, const PAGE& cible, std::string& sortie) const;
+    void Ligne(ETAT_TERMINAL& etat, const PAGE& cible, int ligne, bool efface_fin, std::string& sortie) const;
+    int Efface_cases(ETAT_TERMINAL& etat, const PAGE& cible, int ligne, int colonne, std::string& sortie) const;
+    void Ecrit_case(ETAT_TERMINAL& etat, std::uint32_t valeur, int ligne, int colonne, std::string& sortie) const;
+    void Attribut(ETAT_TERMINAL& etat, std::uint32_t valeur, std::string& sortie) const;
+    void Couleur(bool fond, int couleur, bool inconnu, std::string& sgr) const;
+    bool Curseur_montre(const ECRAN_TEXTE& e) const;
     void Curseur(const ECRAN_TEXTE& e, std::string& sortie);
 
     const CAPACITES& capacites;
     bool directes;
     bool tout_redessiner = true;
-    std::array<std::uint16_t, COLONNES * LIGNES_AFFICHEES> ombre{};  // caractère | attribut << 8
-    // Ce que le terminal a en ce moment ; -1 : inconnu.
-    int ligne = -1, colonne = -1, attribut = -1, curseur_visible = -1;
+    ETAT_TERMINAL etat;
+    int curseur_visible = -1;  // -1 : inconnu
     const std::string* forme = nullptr;
 };
 

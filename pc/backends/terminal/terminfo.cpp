@@ -15,9 +15,40 @@ namespace pc::terminal {
 namespace {
 
 std::string Chaine(const char* nom) {
-    char* valeur = tigetstr(nom);
+    char* valeur = tigetstr(const_cast<char*>(nom));
     if (valeur == nullptr || valeur == reinterpret_cast<char*>(-1)) return {};
-    return valeur;
+    return Sans_bourrage(valeur);
+}
+
+bool Drapeau(const char* nom) { return tigetflag(const_cast<char*>(nom)) > 0; }
+
+void Charge_mouvements(MOUVEMENTS& m) {
+    m.retour = Chaine("cr");
+    m.origine = Chaine("home");
+    // Une tabulation ne sert de déplacement que sur des arrêts de 8 colonnes.
+    if (tigetnum(const_cast<char*>("it")) == 8) m.tabulation = Chaine("ht");
+    m.haut1 = Chaine("cuu1");
+    m.bas1 = Chaine("cud1");
+    m.droite1 = Chaine("cuf1");
+    m.gauche1 = Chaine("cub1");
+    m.haut = Chaine("cuu");
+    m.bas = Chaine("cud");
+    m.droite = Chaine("cuf");
+    m.gauche = Chaine("cub");
+    m.colonne = Chaine("hpa");
+    m.ligne = Chaine("vpa");
+    m.region = Chaine("csr");
+    // La forme ANSI sans paramètre rend tout l'écran, quelle que soit sa hauteur.
+    if (m.region == "\x1b[%i%p1%d;%p2%dr") m.region_entiere = "\x1b[r";
+    m.index = Chaine("ind");
+    m.index_inverse = Chaine("ri");
+    m.index_n = Chaine("indn");
+    m.index_inverse_n = Chaine("rin");
+    m.insere_lignes = Chaine("il");
+    m.supprime_lignes = Chaine("dl");
+    m.efface_cases = Chaine("ech");
+    m.efface_fin_ligne = Chaine("el");
+    m.fond_efface = Drapeau("bce");
 }
 
 // Les touches étendues de ncurses : suffixe 3 Alt, 5 Ctrl, 6 Ctrl+Maj, 7 Ctrl+Alt.
@@ -60,10 +91,10 @@ void Charge_formes(CAPACITES& c) {
     std::string ss = Chaine("Ss");
     if (!ss.empty()) {
         // Formes DECSCUSR clignotantes, comme le curseur du PC.
-        c.bloc = tiparm(ss.c_str(), 1);
-        c.souligne = tiparm(ss.c_str(), 3);
+        c.bloc = Avec_parametres(ss, 1);
+        c.souligne = Avec_parametres(ss, 3);
         // 0 rend la forme choisie par l'utilisateur, là où Se imposerait un bloc fixe.
-        c.forme_normale = tiparm(ss.c_str(), 0);
+        c.forme_normale = Avec_parametres(ss, 0);
         return;
     }
     const char* term = std::getenv("TERM");
@@ -100,15 +131,31 @@ bool Charge_terminfo(int fd, CAPACITES& c, std::string& raison) {
     c.efface = Chaine("clear");
     c.attributs_normaux = Chaine("sgr0");
     if (c.attributs_normaux.empty()) c.attributs_normaux = "\x1b[0m";
-    c.couleurs = tigetnum("colors");
+    c.place = Chaine("cup");
+    c.couleurs = tigetnum(const_cast<char*>("colors"));
+    Charge_mouvements(c.mouvements);
     Charge_formes(c);
     Charge_touches(c);
     return true;
 }
 
-std::string Va_a(int ligne, int colonne) {
-    static const std::string cup = Chaine("cup");
-    return tiparm(cup.c_str(), ligne, colonne);
+std::string Avec_parametres(const std::string& format, int a, int b) {
+    return Sans_bourrage(tiparm(format.c_str(), a, b));
 }
+
+// $<n>, $<n.m>, avec * ou / : le bourrage de terminfo, jamais un texte à montrer.
+std::string Sans_bourrage(std::string s) {
+    for (std::size_t debut = s.find("$<"); debut != std::string::npos; debut = s.find("$<", debut)) {
+        std::size_t fin = s.find('>', debut);
+        if (fin == std::string::npos) break;
+        std::string_view dedans(s.data() + debut + 2, fin - debut - 2);
+        const bool bourrage = !dedans.empty() && dedans.find_first_not_of("0123456789.*/") == std::string_view::npos;
+        if (bourrage) s.erase(debut, fin - debut + 1);
+        else debut += 2;
+    }
+    return s;
+}
+
+std::string Va_a(int ligne, int colonne) { return Avec_parametres(Chaine("cup"), ligne, colonne); }
 
 }  // namespace pc::terminal

@@ -7,6 +7,21 @@
 
 namespace pc::terminal {
 
+// Déplacements, effacements et défilements : vides là où le terminal ne les a pas ;
+// les formats à paramètres passent par Avec_parametres.
+struct MOUVEMENTS {
+    std::string retour, origine, tabulation;     // cr, home, ht (arrêts de 8 seulement)
+    std::string haut1, bas1, droite1, gauche1;   // cuu1, cud1, cuf1, cub1
+    std::string haut, bas, droite, gauche;       // cuu, cud, cuf, cub (formats)
+    std::string colonne, ligne;                  // hpa, vpa (formats)
+    std::string region, region_entiere;          // csr (format) ; tout l'écran, vide si inconnu
+    std::string index, index_inverse;            // ind, ri
+    std::string index_n, index_inverse_n;        // indn, rin (formats)
+    std::string insere_lignes, supprime_lignes;  // il, dl (formats)
+    std::string efface_cases, efface_fin_ligne;  // ech (format), el
+    bool fond_efface = false;                    // bce : un effacement prend le fond courant
+};
+
 struct CAPACITES {
     std::string entre_ecran, quitte_ecran;       // écran de remplacement (smcup, rmcup)
     std::string pave_application, pave_normal;   // smkx, rmkx
@@ -14,12 +29,19 @@ struct CAPACITES {
     std::string efface;                          // clear
     std::string attributs_normaux;               // sgr0
     std::string bloc, souligne, forme_normale;   // formes du curseur ; vides si impossible
+    std::string place;                           // cup (format)
+    MOUVEMENTS mouvements;
     int couleurs = 8;
     std::vector<std::pair<std::string, std::uint16_t>> touches;  // séquence -> mot BIOS
 };
 
 // Charge l'entrée de $TERM pour ce descripteur ; faux, avec la raison en français, sinon.
 bool Charge_terminfo(int fd, CAPACITES& capacites, std::string& raison);
+
+// Un format terminfo rempli ; le bourrage ($<5>) en est retiré : un émulateur n'attend
+// pas, et ce bourrage s'afficherait tel quel.
+std::string Avec_parametres(const std::string& format, int a, int b = 0);
+std::string Sans_bourrage(std::string sequence);
 
 // Place le curseur (0-based) ; n'a de sens qu'après Charge_terminfo.
 std::string Va_a(int ligne, int colonne);

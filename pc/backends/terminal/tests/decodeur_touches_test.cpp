@@ -43,6 +43,14 @@ const CAS CAS_GENERIQUES[] = {
     {"cadre_double", {"╔"}, false, {Mot(0, 0xC9)}},
     {"hors_page_437_abandonne", {"€x"}, false, {0x2D78}},
     {"octet_isole_abandonne", {"\251a"}, false, {0x1061}},
+    // UTF-8 trop long, demi-codets et au-delà de U+10FFFF : des octets invalides, jamais
+    // un contrôle (Échap, Entrée) déguisé.
+    {"trop_long_echap_abandonne", {"\340\200\233a"}, false, {0x1061}},
+    {"trop_long_entree_abandonne", {"\360\200\200\215a"}, false, {0x1061}},
+    {"trop_long_morcele", {"\340", "\200", "\233", "a"}, false, {0x1061}},
+    {"trop_long_apres_echap", {"\033\340\200\233a"}, false, {0x1061}},
+    {"demi_codet_abandonne", {"\355\240\200a"}, false, {0x1061}},
+    {"au_dela_de_10ffff_abandonne", {"\364\220\200\200a"}, false, {0x1061}},
     // Curseurs, formes CSI et SS3.
     {"haut_csi", {"\033[A"}, false, {bios::HAUT}},
     {"haut_ss3", {"\033OA"}, false, {bios::HAUT}},

@@ -42,9 +42,9 @@ TEST_F(RENDU_XTERM, RienDeChangeRienEnvoye) { EXPECT_EQ(Dessine(), ""); }
 
 TEST_F(RENDU_XTERM, SeuleLaCaseChangeeEstEnvoyeeAvecSesCouleursAnsi) {
     Ecrit(40, 12, 0xC9, 0x1E);  // ╔ jaune sur bleu
-    EXPECT_EQ(Dessine(), "\x1b[13;41H" "\x1b[93;44m" "╔" "\x1b[1;1H");
-    Ecrit(41, 12, 'x', 0x1E);  // à la suite, mêmes couleurs : ni placement ni couleur
-    EXPECT_EQ(Dessine(), "\x1b[13;42H" "x" "\x1b[1;1H");
+    EXPECT_EQ(Dessine(), "\x1b[13;41H" "\x1b[93;44m" "╔" "\x1b[H");
+    Ecrit(41, 12, 'x', 0x1E);  // mêmes couleurs : aucune couleur à renvoyer
+    EXPECT_EQ(Dessine(), "\x1b[13;42H" "x" "\x1b[H");
 }
 
 TEST_F(RENDU_XTERM, ClignotementEtCouleursDirectes) {
@@ -69,12 +69,13 @@ TEST_F(RENDU_XTERM, CurseurCacheMontreEtForme) {
     EXPECT_EQ(Dessine(), capacites.souligne);
 }
 
-TEST_F(RENDU_XTERM, InvalideRedessineTout) {
+TEST_F(RENDU_XTERM, InvalideRedessineToutSurUnFondEfface) {
     ecran.debut_curseur = ecran.fin_curseur = 15;  // sa forme aurait une espace
+    Ecrit(3, 3, 'a', 0x07);
     rendu.Invalide();
-    std::string sortie = Dessine();
-    EXPECT_TRUE(sortie.starts_with(capacites.attributs_normaux + capacites.efface));
-    EXPECT_EQ(std::count(sortie.begin(), sortie.end(), ' '), COLONNES * LIGNES_AFFICHEES);
+    // Le fond noir des cases vides vient de l'effacement (bce) ; seul « a » s'écrit.
+    EXPECT_EQ(Dessine(), capacites.attributs_normaux + "\x1b[37;40m" + capacites.efface + "\x1b[4;4Ha" +
+                             capacites.cache_curseur);
 }
 
 }  // namespace

@@ -1,0 +1,9 @@
+// Ce que dit « biorythme --help » : touches, fichiers, statuts de sortie.
+#pragma once
+#include "pc/ligne_commande.h"
+
+namespace biorythme {
+
+extern const pc::USAGE USAGE_PROGRAMME;
+
+}  // namespace biorythme

@@ -1,0 +1,19 @@
+// Un avis sur la ligne 25, le temps d'une touche : la ligne revient ensuite.
+#pragma once
+#include "ecran/ecran.h"
+
+namespace comptes {
+
+// Montre l'avis, attend une touche et la rend (elle ne sert pas à autre chose).
+ecran::TOUCHE Avis(const ecran::TEXTE& texte);
+
+// Après l'ouverture d'un compte : ce que l'utilisateur doit savoir de ses
+// fichiers (compte sans fichier, lecture seule).
+void Avis_ouverture();
+
+// L'usager est ouvert par un autre programme : on le dit ; Échap finit le
+// programme (rien n'est ouvert, rien n'est écrit), une autre touche fait choisir
+// un autre usager. Vrai si l'usager est pris par ce programme.
+bool Usager_pris(const ecran::TEXTE& usager);
+
+}  // namespace comptes

@@ -1,0 +1,109 @@
+// Le programme tué d'un SIGKILL à des instants au hasard pendant ses sauvegardes :
+// chaque fichier reste une version entière, l'ancienne ou la nouvelle, et le
+// démarrage suivant marche.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+#include <filesystem>
+#include <random>
+#include <set>
+#include <thread>
+
+#include "comptes/tests/essais_comptes.h"
+
+namespace {
+
+using namespace comptes;
+using essais::Contenu;
+using essais::Ecrit_fichier;
+
+constexpr int TOURS_MAX = 400;
+constexpr auto DUREE_MAX = std::chrono::seconds(15);
+
+struct VERSION {
+    std::string compte;
+    std::string noms;
+};
+
+std::vector<VERSION> Versions() {
+    std::vector<VERSION> v;
+    const int tailles[] = {100, 600, 250, 450};
+    for (int k = 0; k < 4; ++k) {
+        VERSION version;
+        version.compte = essais::Compte(tailles[k], [k](int j) { (void)j; return std::to_string(90 + k); });
+        for (int n = 0; n <= k; ++n) {
+            std::string nom(9, '\0');
+            nom[0] = 5;
+            std::memcpy(&nom[1], ("Cpt" + std::to_string(k) + std::to_string(n)).c_str(), 5);
+            version.noms += nom;
+        }
+        v.push_back(version);
+    }
+    return v;
+}
+
+// Le fils sauve sans fin les versions l'une après l'autre, comme F1 et F10.
+[[noreturn]] void Sauve_sans_fin(const std::vector<VERSION>& versions) {
+    for (std::size_t k = 0;; k = (k + 1) % versions.size()) {
+        const std::string& c = versions[k].compte;
+        registre.nombre = static_cast<std::int16_t>(c.size() / TAILLE_OPERATION);
+        std::memcpy(&Operation(1), c.data(), c.size());
+        Sauve_compte();
+        liste.nb_comptes = static_cast<std::int16_t>(versions[k].noms.size() / 9);
+        for (int n = 0; n < liste.nb_comptes; ++n)
+            liste.noms[static_cast<std::size_t>(n)] = versions[k].noms.substr(static_cast<std::size_t>(n) * 9 + 1, 5);
+        Ecrit_noms();
+    }
+}
+
+TEST(Coupures, TueAuHasardPendantLesSauvegardesChaqueFichierResteEntier) {
+    essais::SEANCE s("ABC");
+    const std::vector<VERSION> versions = Versions();
+    std::set<std::string> comptes_possibles, noms_possibles;
+    for (const VERSION& v : versions) {
+        comptes_possibles.insert(v.compte);
+        noms_possibles.insert(v.noms);
+    }
+    Ecrit_fichier("ABC.$1", versions[0].compte);
+    Ecrit_fichier("ABC.bib", versions[0].noms);
+    std::mt19937 hasard{std::random_device{}()};
+    std::uniform_int_distribution<int> attente_us(0, 4000);
+    const auto debut = std::chrono::steady_clock::now();
+    int tours = 0, en_pleine_sauvegarde = 0;
+    while (tours < TOURS_MAX && std::chrono::steady_clock::now() - debut < DUREE_MAX) {
+        ++tours;
+        const pid_t fils = fork();
+        ASSERT_GE(fils, 0);
+        if (fils == 0) Sauve_sans_fin(versions);
+        std::this_thread::sleep_for(std::chrono::microseconds(attente_us(hasard)));
+        kill(fils, SIGKILL);
+        int etat = 0;
+        waitpid(fils, &etat, 0);
+        ASSERT_TRUE(WIFSIGNALED(etat)) << "le fils a fini seul : " << etat;
+        ASSERT_TRUE(comptes_possibles.count(Contenu("ABC.$1"))) << "tour " << tours;
+        if (std::filesystem::exists("ABC.$1s")) ASSERT_TRUE(comptes_possibles.count(Contenu("ABC.$1s"))) << tours;
+        ASSERT_TRUE(noms_possibles.count(Contenu("ABC.bib"))) << "tour " << tours;
+        const auto noms = essais::Fichiers_du_dossier();
+        if (std::any_of(noms.begin(), noms.end(), [](const std::string& n) { return n.ends_with(".provisoire"); }))
+            ++en_pleine_sauvegarde;
+    }
+    EXPECT_GE(tours, 100);
+    EXPECT_GT(en_pleine_sauvegarde, 0) << "aucun SIGKILL n'est tombé pendant une écriture";
+    // Le démarrage suivant : noms et compte se lisent, la sauvegarde suivante jette
+    // les provisoires des processus tués.
+    EXPECT_EQ(s.Execute([] {
+        Lit_noms();
+        Charge_compte(1);
+        Sauve_compte();
+        Ecrit_noms();
+    }), 0) << s.simule.rapport_de_fin;
+    EXPECT_TRUE(comptes_possibles.count(Contenu("ABC.$1")));
+    EXPECT_EQ(essais::Fichiers_du_dossier(), (std::vector<std::string>{"ABC.$1", "ABC.$1s", "ABC.bib"}));
+}
+
+}  // namespace

@@ -1,0 +1,36 @@
+#include "comptes/usage.h"
+
+namespace comptes {
+
+const pc::USAGE USAGE_PROGRAMME = {
+    "comptes",
+    "Registre de comptes bancaires : pour chaque usager, jusqu'à dix comptes, avec les\n"
+    "soldes, les coches et le rapprochement.\n",
+    "        comptes --liste USAGER\n"
+    "        comptes --exporte csv|qif|ledger USAGER [COMPTE] [--archives]\n",
+    "  --liste USAGER\n"
+    "             liste les comptes de l'usager et leurs soldes\n"
+    "  --exporte csv|qif|ledger USAGER [COMPTE] [--archives]\n"
+    "             exporte vers la sortie standard, en UTF-8\n",
+    "  Ins        ajoute des opérations sous la courante\n"
+    "  F8         modifie l'opération courante ; Suppr l'efface\n"
+    "  F3         fait tourner la coche (X pointée, @ rapprochée)\n"
+    "  F6         rapproche tout ce qui est pointé\n"
+    "  F1         sauve et change de compte ; F2 change d'usager\n"
+    "  F10        sauve et quitte\n"
+    "  Haut, Bas, PgPréc, PgSuiv, Début, Fin : déplacent la vue\n"
+    "  Ctrl+F puis 1..9, 0 : F1..F10 quand le terminal garde ces touches\n",
+    "  Dans le dossier courant (le menu du bureau lance comptes dans ~/pc-dos),\n"
+    "  pour l'usager NOM :\n"
+    "  NOM.bib            les noms de ses comptes\n"
+    "  NOM.$1 à NOM.$10   ses comptes ; NOM.$1s... leur copie d'avant la sauvegarde\n"
+    "  AA.$1...           l'archive de l'année AA, quand un compte passe 500 opérations\n"
+    "  Fichiers de sauvetage : $XDG_STATE_HOME/comptes/ ou ~/.local/state/comptes/\n",
+    "  XDG_STATE_HOME   où vont les fichiers de sauvetage (sous-dossier comptes)\n",
+    "  0   fin par F10, ou terminal ou fenêtre fermés, SIGTERM : le compte est sauvé\n"
+    "  1   ni terminal ni affichage\n"
+    "  2 à 201  code de l'erreur de fichier (2, 3, 4, 5, 29, 30, 100, 101, 201),\n"
+    "      avec un rapport sur la sortie d'erreur ; rien n'est sauvé\n",
+};
+
+}  // namespace comptes

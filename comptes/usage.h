@@ -1,0 +1,9 @@
+// Ce que dit « comptes --help » : touches, fichiers, statuts de sortie.
+#pragma once
+#include "pc/ligne_commande.h"
+
+namespace comptes {
+
+extern const pc::USAGE USAGE_PROGRAMME;
+
+}  // namespace comptes

@@ -1,0 +1,128 @@
+// Écriture à côté d'un fichier : nom provisoire unique, cible d'un lien suivie,
+// propriétaire et droits repris, remplacement d'un seul coup.
+#include <dirent.h>
+#include <fcntl.h>
+#include <limits.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <random>
+#include <string>
+
+#include "pc/backends/disque/disque_posix.h"
+#include "pc/backends/disque/erreurs_posix.h"
+
+namespace pc {
+namespace {
+
+using posix::ACCES_REFUSE;
+using posix::Code_ouverture;
+using posix::Coupe_chemin;
+
+constexpr const char* SUFFIXE = ".provisoire";
+constexpr int ESSAIS_DE_NOM = 64;
+
+// Un lien est suivi : c'est sa cible qui est remplacée, dans son propre dossier,
+// et le lien reste. Une cible absente se résout à côté du lien.
+std::string Cible(const std::string& chemin) {
+    struct stat etat {};
+    if (lstat(chemin.c_str(), &etat) != 0 || !S_ISLNK(etat.st_mode)) return chemin;
+    char resolu[PATH_MAX];
+    if (realpath(chemin.c_str(), resolu) != nullptr) return resolu;
+    char lien[PATH_MAX];
+    const ssize_t n = readlink(chemin.c_str(), lien, sizeof lien - 1);
+    if (n <= 0) return chemin;
+    const std::string vers(lien, static_cast<std::size_t>(n));
+    return vers.front() == '/' ? vers : Coupe_chemin(chemin).first + "/" + vers;
+}
+
+// Il faut écrire dans le dossier pour y créer le provisoire et le renommer.
+int Dossier_inscriptible(const std::string& dossier) {
+    struct stat etat {};
+    if (stat(dossier.c_str(), &etat) != 0) return Code_ouverture(errno);
+    if (posix::Sans_droit_d_ecriture(etat)) return ACCES_REFUSE;
+    return access(dossier.c_str(), W_OK | X_OK) == 0 ? 0 : ACCES_REFUSE;
+}
+
+std::string Prefixe_provisoire(const std::string& base) { return "." + base + "."; }
+
+// Les provisoires d'un processus mort (tué pendant une sauvegarde) sont jetés ;
+// ceux d'un processus vivant sont à lui.
+void Nettoie_restes(const std::string& dossier, const std::string& base) {
+    DIR* d = opendir(dossier.c_str());
+    if (d == nullptr) return;
+    const std::string prefixe = Prefixe_provisoire(base);
+    const std::string suffixe = SUFFIXE;
+    while (dirent* e = readdir(d)) {
+        const std::string nom = e->d_name;
+        if (nom.size() <= prefixe.size() + suffixe.size() || nom.compare(0, prefixe.size(), prefixe) != 0) continue;
+        if (nom.compare(nom.size() - suffixe.size(), suffixe.size(), suffixe) != 0) continue;
+        const long pid = std::strtol(nom.c_str() + prefixe.size(), nullptr, 10);
+        if (pid <= 0 || (kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH))
+            unlinkat(dirfd(d), nom.c_str(), 0);
+    }
+    closedir(d);
+}
+
+// Le propriétaire d'abord : le changer efface les bits spéciaux des droits.
+void Reprend_proprietaire(int fd, const std::string& cible) {
+    struct stat etat {};
+    if (stat(cible.c_str(), &etat) != 0) return;
+    if (geteuid() == 0 && fchown(fd, etat.st_uid, etat.st_gid) != 0) return;
+    fchmod(fd, etat.st_mode & 07777);
+}
+
+std::string Au_hasard() {
+    static std::mt19937_64 tirage{std::random_device{}()};
+    return std::to_string(tirage() % 1000000000ULL);
+}
+
+}  // namespace
+
+int DISQUE_POSIX::Cree_a_cote(const std::string& nom, POIGNEE& poignee, std::string& provisoire,
+                              std::string& cible) {
+    cible = Cible(Chemin(nom));
+    if (int code = posix::Verifie_ecriture_permise(cible)) return code;
+    const auto [dossier_cible, base] = Coupe_chemin(cible);
+    if (int code = Dossier_inscriptible(dossier_cible)) return code;
+    Nettoie_restes(dossier_cible, base);
+    for (int essai = 0; essai < ESSAIS_DE_NOM; ++essai) {
+        provisoire = dossier_cible + "/" + Prefixe_provisoire(base) + std::to_string(getpid()) + "-" + Au_hasard() +
+                     SUFFIXE;
+        // Jamais un fichier déjà là, jamais un lien posé à ce nom.
+        const int fd = open(provisoire.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            Reprend_proprietaire(fd, cible);
+            poignee = fd;
+            return 0;
+        }
+        if (errno != EEXIST && errno != EINTR) return Code_ouverture(errno);
+    }
+    return ACCES_REFUSE;
+}
+
+int DISQUE_POSIX::Remplace(const std::string& de, const std::string& vers) {
+    if (rename(Chemin(de).c_str(), Chemin(vers).c_str()) != 0) return Code_ouverture(errno);
+    return 0;
+}
+
+// Le nouveau nom ne survit à une coupure que si le dossier est sur disque.
+int DISQUE_POSIX::Synchronise_dossier(const std::string& nom) {
+    const int d = open(Coupe_chemin(Chemin(nom)).first.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (d < 0) return posix::DEFAUT_ECRITURE;
+    const int resultat = fsync(d) == 0 ? 0 : posix::DEFAUT_ECRITURE;
+    close(d);
+    return resultat;
+}
+
+int DISQUE_POSIX::Ecriture_possible(const std::string& nom) {
+    const std::string cible = Cible(Chemin(nom));
+    if (int code = posix::Verifie_ecriture_permise(cible)) return code;
+    if (access(cible.c_str(), F_OK) == 0 && access(cible.c_str(), W_OK) != 0) return ACCES_REFUSE;
+    return Dossier_inscriptible(Coupe_chemin(cible).first);
+}
+
+}  // namespace pc

@@ -1,0 +1,50 @@
+// Codes du DOS pour les erreurs de l'hôte, et ce qu'il faut savoir d'un chemin.
+#pragma once
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <string>
+#include <utility>
+
+namespace pc::posix {
+
+constexpr int TROP_DE_FICHIERS = 4;
+constexpr int ACCES_REFUSE = 5;
+constexpr int DEFAUT_ECRITURE = 29;
+constexpr int DEFAUT_LECTURE = 30;
+
+inline int Code_ouverture(int erreur) {
+    switch (erreur) {
+        case ENOENT: return 2;
+        case ENOTDIR: case ENAMETOOLONG: case ELOOP: return 3;
+        case EMFILE: case ENFILE: return TROP_DE_FICHIERS;
+        default: return ACCES_REFUSE;
+    }
+}
+
+inline bool Disque_plein(int erreur) { return erreur == ENOSPC || erreur == EDQUOT || erreur == EFBIG; }
+
+// Même pour root, une entrée sans aucun droit d'écriture est en lecture seule,
+// comme un fichier marqué ainsi sous DOS.
+inline bool Sans_droit_d_ecriture(const struct stat& etat) {
+    return (etat.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+}
+
+// 0 si chemin est absent ou peut être écrit ; 5 pour un dossier ou une entrée
+// sans droit d'écriture.
+inline int Verifie_ecriture_permise(const std::string& chemin) {
+    struct stat etat {};
+    if (stat(chemin.c_str(), &etat) != 0) return errno == ENOENT ? 0 : Code_ouverture(errno);
+    if (S_ISDIR(etat.st_mode) || Sans_droit_d_ecriture(etat)) return ACCES_REFUSE;
+    return 0;
+}
+
+// Dossier et dernier élément d'un chemin ("./ABC.$1" : "." et "ABC.$1").
+inline std::pair<std::string, std::string> Coupe_chemin(const std::string& chemin) {
+    const auto barre = chemin.rfind('/');
+    if (barre == std::string::npos) return {".", chemin};
+    return {barre == 0 ? "/" : chemin.substr(0, barre), chemin.substr(barre + 1)};
+}
+
+}  // namespace pc::posix

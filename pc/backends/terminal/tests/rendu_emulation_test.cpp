@@ -1,0 +1,250 @@
+// Le rendu d'un changement (défilement, mouvement court, effacement), rejoué par un
+// émulateur, montre le même écran qu'un redessin complet, sous chaque terminal courant.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <regex>
+#include <string>
+
+#include "pc/backends/terminal/rendu.h"
+#include "pc/backends/terminal/terminfo.h"
+#include "pc/backends/terminal/tests/emulateur_vt.h"
+#include "pc/palette.h"
+
+namespace pc::terminal {
+namespace {
+
+using essai::CASE_VUE;
+using essai::EMULATEUR_VT;
+
+void Ecrit(ECRAN_TEXTE& e, int ligne, int colonne, const std::string& cp437, std::uint8_t attribut) {
+    for (std::size_t k = 0; k < cp437.size() && colonne + static_cast<int>(k) < COLONNES; ++k) {
+        const int i = (ligne * COLONNES + colonne + static_cast<int>(k)) * 2;
+        e.memoire[i] = static_cast<std::uint8_t>(cp437[k]);
+        e.memoire[i + 1] = attribut;
+    }
+}
+
+std::string Ligne_registre(int numero) {
+    if (numero <= 0) return "\xb3" + std::string(78, ' ') + "\xb3";
+    std::string texte = "\xb3 0" + std::to_string(numero % 9 + 1) + "/02/98 \xb3  " + std::to_string(numero * 7) +
+                        ".50 \xb3 Tiers num\x82ro " + std::to_string(numero);
+    return texte + std::string(79 - texte.size(), ' ') + "\xb3";
+}
+
+// Un écran de registre : en-tête, lignes 6..20 des opérations depuis premier, pied.
+void Registre(ECRAN_TEXTE& e, int premier) {
+    for (int l = 0; l < LIGNES_AFFICHEES; ++l) Ecrit(e, l, 0, std::string(COLONNES, ' '), 0x17);
+    Ecrit(e, 0, 0, "\xc9" + std::string(78, '\xcd') + "\xbb", 0x1F);
+    Ecrit(e, 1, 2, "F1 Compte  F2 Usager  F3 Coche", 0x70);
+    for (int l = 6; l <= 20; ++l) Ecrit(e, l, 0, Ligne_registre(premier + l - 6), 0x1E);
+    Ecrit(e, 22, 4, "Solde : 1234.56   Rapproch\x82 : 99.00", 0x1B);
+    Ecrit(e, 24, 0, "\xc8" + std::string(78, '\xcd') + "\xbc", 0x1F);
+    e.curseur[0] = {1, 8};
+}
+
+// Lignes haut..bas décalées de n (n > 0 : vers le bas), libérées avec ligne_neuve.
+void Glisse(ECRAN_TEXTE& e, int haut, int bas, int n, const std::string& ligne_neuve) {
+    ECRAN_TEXTE avant = e;
+    for (int l = haut; l <= bas; ++l) {
+        const int source = l - n;
+        if (source >= haut && source <= bas)
+            std::copy_n(avant.memoire.begin() + source * OCTETS_LIGNE, OCTETS_LIGNE, e.memoire.begin() + l * OCTETS_LIGNE);
+        else Ecrit(e, l, 0, ligne_neuve, 0x18);
+    }
+}
+
+struct CAS {
+    const char* nom;
+    std::function<void(ECRAN_TEXTE&)> avant, apres;
+    const char* marque_xterm;  // ce que le rendu doit employer sous xterm-256color (expression)
+};
+
+// Région de défilement, ou lignes ôtées et insérées.
+constexpr const char* GLISSEMENT = "\x1b\\[\\d+;\\d+r|\x1b\\[\\d*[LM]";
+
+const CAS CAS_RENDU[] = {
+    {"defile_haut_1", [](ECRAN_TEXTE& e) { Registre(e, 1); }, [](ECRAN_TEXTE& e) { Registre(e, 2); }, GLISSEMENT},
+    {"defile_haut_14", [](ECRAN_TEXTE& e) { Registre(e, 1); }, [](ECRAN_TEXTE& e) { Registre(e, 15); }, nullptr},
+    {"defile_bas_3", [](ECRAN_TEXTE& e) { Registre(e, 5); }, [](ECRAN_TEXTE& e) { Registre(e, 2); }, GLISSEMENT},
+    {"ligne_ouverte",
+     [](ECRAN_TEXTE& e) { Registre(e, 1); },
+     [](ECRAN_TEXTE& e) {
+         Registre(e, 1);
+         Glisse(e, 10, 20, 1, Ligne_registre(0));
+     },
+     GLISSEMENT},
+    {"ligne_fermee",
+     [](ECRAN_TEXTE& e) { Registre(e, 1); },
+     [](ECRAN_TEXTE& e) {
+         Registre(e, 1);
+         Glisse(e, 9, 20, -1, Ligne_registre(0));
+     },
+     GLISSEMENT},
+    {"cases_proches",
+     [](ECRAN_TEXTE& e) { Registre(e, 1); },
+     [](ECRAN_TEXTE& e) {
+         Registre(e, 1);
+         Ecrit(e, 8, 30, "x", 0x1E);
+         Ecrit(e, 8, 34, "y", 0x1E);
+         Ecrit(e, 9, 3, "z", 0x1E);
+     },
+     nullptr},
+    {"derniere_colonne_puis_suivante",
+     [](ECRAN_TEXTE& e) { Registre(e, 1); },
+     [](ECRAN_TEXTE& e) {
+         Registre(e, 1);
+         Ecrit(e, 12, 79, "#", 0x4F);
+         Ecrit(e, 13, 0, "#", 0x4F);
+         Ecrit(e, 13, 5, "#", 0x4F);
+     },
+     nullptr},
+    {"fin_de_ligne_effacee",
+     [](ECRAN_TEXTE& e) { Registre(e, 1); },
+     [](ECRAN_TEXTE& e) {
+         Registre(e, 1);
+         Ecrit(e, 7, 10, std::string(70, ' '), 0x10);
+     },
+     "\x1b\\[K"},
+    {"milieu_efface",
+     [](ECRAN_TEXTE& e) { Registre(e, 1); },
+     [](ECRAN_TEXTE& e) {
+         Registre(e, 1);
+         Ecrit(e, 22, 4, std::string(30, ' '), 0x12);
+     },
+     "\x1b\\[\\d+X"},
+    {"couleurs_et_clignotement",
+     [](ECRAN_TEXTE& e) { Registre(e, 1); },
+     [](ECRAN_TEXTE& e) {
+         Registre(e, 1);
+         Ecrit(e, 14, 2, "Effacer (O/N) ?", 0xCF);
+         Ecrit(e, 14, 20, "clair", 0x0E);
+         Ecrit(e, 15, 2, "sombre", 0x61);
+     },
+     nullptr},
+    {"tout_vide",
+     [](ECRAN_TEXTE& e) { Registre(e, 1); },
+     [](ECRAN_TEXTE& e) {
+         for (int l = 0; l < LIGNES_AFFICHEES; ++l) Ecrit(e, l, 0, std::string(COLONNES, ' '), 0x07);
+     },
+     nullptr},
+    {"curseur_ramene_a_gauche",
+     [](ECRAN_TEXTE& e) { Registre(e, 1); },
+     [](ECRAN_TEXTE& e) {
+         Registre(e, 1);
+         Ecrit(e, 10, 50, "w", 0x1E);
+         e.curseur[0] = {46, 10};
+     },
+     nullptr},
+    {"curseur_seul",
+     [](ECRAN_TEXTE& e) { Registre(e, 1); },
+     [](ECRAN_TEXTE& e) {
+         Registre(e, 1);
+         e.curseur[0] = {42, 15};
+     },
+     nullptr},
+};
+
+struct TERMINAL_ESSAYE {
+    const char* term;
+    bool directes;
+};
+
+const TERMINAL_ESSAYE TERMINAUX[] = {
+    {"xterm-256color", false}, {"xterm-256color", true}, {"screen-256color", false},
+    {"tmux-256color", false},  {"vt220", false},        {"vt100", false},
+};
+
+// Ce que doit montrer la case d'après les couleurs que le rendu emploie pour ce terminal.
+CASE_VUE Attendue(std::uint8_t caractere, std::uint8_t attribut, const CAPACITES& k, bool directes) {
+    CASE_VUE v;
+    const bool vide = caractere == ' ' || caractere == 0 || caractere == 0xFF;
+    v.caractere = vide ? U' ' : Cp437_vers_unicode(caractere);
+    const int avant = attribut & 0x0F, fond = attribut >> 4 & 7;
+    if (directes) {
+        v.avant = 1 << 24 | static_cast<int>(PALETTE_VGA[avant]);
+        v.fond = 1 << 24 | static_cast<int>(PALETTE_VGA[fond]);
+    } else {
+        v.avant = Couleur_ansi(avant & 7) + (k.couleurs >= 16 ? (avant & 8) : 0);
+        v.gras = k.couleurs < 16 && (avant & 8);
+        v.fond = Couleur_ansi(fond);
+    }
+    v.clignote = (attribut & 0x80) != 0;
+    return v;
+}
+
+// Compare ce que l'émulateur montre à la page ; une case vide n'a que son fond.
+void Verifie_ecran(const EMULATEUR_VT& vt, const ECRAN_TEXTE& e, const CAPACITES& k, bool directes,
+                   const std::string& quoi) {
+    ASSERT_EQ(vt.inconnues, "") << quoi;
+    int erreurs = 0;
+    for (int l = 0; l < LIGNES_AFFICHEES && erreurs < 5; ++l)
+        for (int c = 0; c < COLONNES && erreurs < 5; ++c) {
+            const int i = (l * COLONNES + c) * 2;
+            const CASE_VUE attendue = Attendue(e.memoire[i], e.memoire[i + 1], k, directes);
+            const CASE_VUE& vue = vt.Case(l, c);
+            const bool vide = attendue.caractere == U' ';
+            const bool bonne = vue.caractere == attendue.caractere && vue.fond == attendue.fond &&
+                               (vide || (vue.avant == attendue.avant && vue.clignote == attendue.clignote &&
+                                         vue.gras == attendue.gras));
+            if (!bonne) {
+                ++erreurs;
+                ADD_FAILURE() << quoi << " : case " << l << "," << c << " montre U+" << std::hex
+                              << static_cast<int>(vue.caractere) << " avant " << vue.avant << " fond " << vue.fond
+                              << ", attendu U+" << static_cast<int>(attendue.caractere) << " avant " << attendue.avant
+                              << " fond " << attendue.fond;
+            }
+        }
+    const POSITION_CURSEUR p = e.curseur[0];
+    EXPECT_EQ(vt.ligne, p.ligne) << quoi;
+    EXPECT_EQ(vt.colonne, p.colonne) << quoi;
+}
+
+class RENDU_EMULE : public ::testing::TestWithParam<std::tuple<TERMINAL_ESSAYE, CAS>> {};
+
+TEST_P(RENDU_EMULE, ChangementRejoueMontreLeMemeEcranQuUnRedessinComplet) {
+    const auto& [terminal, cas] = GetParam();
+    setenv("TERM", terminal.term, 1);
+    CAPACITES k;
+    std::string raison;
+    ASSERT_TRUE(Charge_terminfo(2, k, raison)) << raison;
+    ECRAN_TEXTE avant, apres;
+    cas.avant(avant);
+    cas.apres(apres);
+
+    RENDU rendu(k, terminal.directes);
+    std::string premier, changement;
+    rendu.Dessine(avant, premier);
+    rendu.Dessine(apres, changement);
+    EMULATEUR_VT vt(k.mouvements.fond_efface);
+    vt.Recoit(premier);
+    Verifie_ecran(vt, avant, k, terminal.directes, "premier écran");
+    vt.Recoit(changement);
+    Verifie_ecran(vt, apres, k, terminal.directes, "après le changement");
+
+    RENDU neuf(k, terminal.directes);
+    std::string complet;
+    neuf.Dessine(apres, complet);
+    EMULATEUR_VT reference(k.mouvements.fond_efface);
+    reference.Recoit(complet);
+    Verifie_ecran(reference, apres, k, terminal.directes, "redessin complet");
+    EXPECT_LT(changement.size(), complet.size());
+    EXPECT_EQ(changement.find("$<"), std::string::npos);
+    if (cas.marque_xterm && std::string(terminal.term) == "xterm-256color" && !terminal.directes)
+        EXPECT_TRUE(std::regex_search(changement, std::regex(cas.marque_xterm))) << changement;
+}
+
+std::string Nom(const ::testing::TestParamInfo<std::tuple<TERMINAL_ESSAYE, CAS>>& info) {
+    const auto& [terminal, cas] = info.param;
+    std::string nom = std::string(terminal.term) + (terminal.directes ? "_direct_" : "_") + cas.nom;
+    for (char& c : nom)
+        if (c == '-') c = '_';
+    return nom;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, RENDU_EMULE, ::testing::Combine(::testing::ValuesIn(TERMINAUX), ::testing::ValuesIn(CAS_RENDU)),
+                         Nom);
+
+}  // namespace
+}  // namespace pc::terminal
