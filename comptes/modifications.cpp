@@ -4,6 +4,7 @@
 #include "comptes/donnees.h"
 #include "comptes/messages.h"
 #include "comptes/registre_ecran.h"
+#include "comptes/zone_ecran.h"
 
 namespace comptes {
 namespace {
@@ -18,10 +19,10 @@ void Oublie_modifications() { en_attente = false; }
 
 void Change_usager() {
     if (Modifications_en_attente()) {
-        const LIGNE_25 gardee = Garde_ligne_25();
+        const ZONE_ECRAN ligne_25(25, 25);
         Ecrit_ligne_25("Enregistrer les modifications (O/N) ?", A_ALERTE);
         const char reponse = Reponse_o_n_echap();
-        Remet_ligne_25(gardee);
+        ligne_25.Remet();
         if (reponse == ecran::T_ECHAP) return;
         if (reponse == 'O') Sauve_compte();
     }
