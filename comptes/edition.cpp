@@ -37,7 +37,7 @@ constexpr int NB_ETAPES = sizeof ETAPES / sizeof ETAPES[0];
 // L'opération qu'Ins a ouverte et qui n'est pas encore confirmée (0 : aucune).
 int insertion_ouverte = 0;
 
-// Un montant trop grand pour ses neuf colonnes s'édite en entier plutôt que coupé.
+// Un montant trop grand pour ses neuf colonnes s'édite en entier, en défilant, plutôt que coupé.
 std::uint16_t Longueur_saisie(const ETAPE& e, const TEXTE& depart) {
     if (e.champ != CHAMP::MONTANT) return e.longueur;
     return static_cast<std::uint16_t>(std::max<std::size_t>(e.longueur, depart.size()));
@@ -55,7 +55,7 @@ TOUCHE Saisit_champ(const ETAPE& e, OPERATION& copie, bool nouvelle) {
         if (nouvelle && e.champ == CHAMP::DATE)
             ecran::Saisie_nouvelle_date(texte, 1, 7, e.colonne, vue.ligne_courante, e.longueur, touche);
         else
-            ecran::Saisie(texte, 1, 7, e.colonne, vue.ligne_courante, longueur, longueur, e.genre, e.decimales,
+            ecran::Saisie(texte, 1, 7, e.colonne, vue.ligne_courante, e.longueur, longueur, e.genre, e.decimales,
                           touche);
         if (touche == ecran::T_ENTREE)
             Range_champ(copie, e.champ, texte);

@@ -269,7 +269,11 @@ TEST(GrandMontant, CoupeASaColonne) {
     EXPECT_EQ(s.Ligne(9), "│03/01/98│*********│  │       │Abime     │                    │             │  │");
     EXPECT_EQ(s.Ligne(23), "│  Solde Carte = ********* │ Solde Net = ********* │ Solde Banque =      0.00  │");
     s.Touche(F(8));
-    s.Touche(bios::ENTREE, 8);
+    s.Touche(bios::ENTREE);
+    EXPECT_EQ(s.Lance(), -1);
+    // Le montant s'édite en entier, en défilant dans ses neuf colonnes.
+    EXPECT_EQ(s.Cases(11, 8, 10), "100000000┼");
+    s.Touche(bios::ENTREE, 7);
     s.Touche(F(10));
     EXPECT_EQ(s.Lance(), 0);
     EXPECT_DOUBLE_EQ(Operations(s.Fichier("abc.$1"))[1].Montant(), 1e12);
