@@ -3,10 +3,13 @@
 #include "comptes/aide.h"
 #include "comptes/champs.h"
 #include "comptes/choix.h"
+#include "comptes/cumule.h"
 #include "comptes/edition.h"
+#include "comptes/imprime.h"
 #include "comptes/modifications.h"
 #include "comptes/registre_ecran.h"
 #include "comptes/soldes.h"
+#include "comptes/trouve.h"
 #include "pc/console.h"
 #include "pc/fin_demandee.h"
 #include "pc/programme.h"
@@ -44,8 +47,8 @@ struct COMMANDE {
 };
 constexpr COMMANDE COMMANDES[] = {
     {ecran::T_F1, Compte_suivant},   {ecran::T_F2, Change_usager},  {ecran::T_F3, Coche},
-    {ecran::T_F4, Rien},             {ecran::T_F5, Rien},          {ecran::T_F6, Rapproche},
-    {ecran::T_F7, Rien},             {ecran::T_F8, Modifie},       {ecran::T_F9, Montre_aide},
+    {ecran::T_F4, Cumule},           {ecran::T_F5, Trouve},        {ecran::T_F6, Rapproche},
+    {ecran::T_F7, Imprime},          {ecran::T_F8, Modifie},       {ecran::T_F9, Montre_aide},
     {ecran::T_DEBUT, Premiere_page}, {ecran::T_FIN, Derniere_page}, {ecran::T_HAUT, Monte},
     {ecran::T_BAS, Descend},         {ecran::T_PAGE_HAUT, Page_haut}, {ecran::T_PAGE_BAS, Page_bas},
     {ecran::T_INSER, Insere},        {ecran::T_SUPPR, Confirme_suppression}, {ecran::T_GAUCHE, Rien},
@@ -63,6 +66,7 @@ void Demarre() {
     Reinitialise_donnees();
     vue = VUE{};
     soldes = SOLDES{};
+    Oublie_recherche();
     ecran::Choisit_forme_date(ecran::FORME_DATE::ANNEE_2_CHIFFRES);
     pc::Mode_texte_couleur(true);
     Dessine_ecran();

@@ -1,10 +1,12 @@
 #include "comptes/commandes.h"
+#include "comptes/ligne_commande.h"
 #include "comptes/usage.h"
 #include "pc/demarrage.h"
 #include "pc/programme.h"
 
 int main(int argc, char** argv) {
-    // La ligne de commande d'abord : elle ne demande pas de terminal.
+    // Les commandes d'export d'abord, puis --help et --version : rien ne demande de terminal.
+    if (auto statut = comptes::Ligne_commande_export(argc, argv)) return *statut;
     if (auto statut = pc::Lit_ligne_commande(argc, argv, comptes::USAGE_PROGRAMME)) return *statut;
     pc::Demarre("comptes");
     comptes::Comptes();

@@ -8,4 +8,8 @@ namespace pc {
 // messages et le titre de la fenêtre.
 void Demarre(const char* nom);
 
+// Pour le travail en ligne de commande : aucun appareil, rien ne touche au terminal ;
+// la sortie standard reçoit le texte en UTF-8.
+void Demarre_sans_ecran();
+
 }  // namespace pc

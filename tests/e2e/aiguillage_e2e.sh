@@ -4,17 +4,24 @@
 #     une fenêtre qui ne s'ouvre qu'avec lui ; les touches du terminal comme de la fenêtre
 #     arrivent, même après Ctrl+Z et reprise, Échap seul compris ; la fenêtre ouverte, le
 #     programme dort ;
-#  2. lancé d'un terminal sans affichage : le graphique ne démarre pas ;
+#  2. lancé d'un terminal sans affichage : PC_GRAPHIQUE=aucun, le graphique ne démarre
+#     pas ; sinon il s'ouvre dans le terminal, même avec un DISPLAY qui ne répond pas, et
+#     le texte revient après ;
 #  3. lancé sans terminal : le texte puis le graphique dans la fenêtre, et la fermer fait
 #     comme la sortie du programme (Échap, statut 3), SIGTERM aussi ;
-#  4. ni terminal ni affichage : un message clair et le statut 1.
-# Usage : aiguillage_e2e.sh ESSAI_AIGUILLAGE DOSSIER_OUTILS
+#  4. ni terminal ni affichage : un message clair et le statut 1 ;
+#  5. SDL n'est chargé qu'avec la fenêtre ; sans son module, le programme tourne sans
+#     graphique et le dit proprement ; installé (bin/ et le module à son chemin relatif),
+#     il trouve son module.
+# Usage : aiguillage_e2e.sh ESSAI_AIGUILLAGE DOSSIER_OUTILS MODULE CHEMIN_RELATIF_DU_MODULE
 set -uo pipefail
 export LC_ALL=C.UTF-8 SDL_AUDIODRIVER=dummy
 programme=$(realpath "$1")
 ici=$(cd "$(dirname "$0")" && pwd)
 source "$ici/xvfb_outils.sh"
 XVFB_OUTILS_BIN=$2
+module=$3
+module_relatif=$4
 dossier=$(mktemp -d)
 serveur="aiguillage_$$"
 t() { tmux -L "$serveur" "$@"; }
@@ -39,6 +46,8 @@ pixel_attendu() {  # IMAGE X Y COULEUR
     [ "$c" = "$4" ] || echec "$(basename "$1") ($2,$3) : $c au lieu de $4"
 }
 cpu() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
+sdl_charge() { grep -qE 'libSDL2|pc-fenetre\.so' "/proc/$1/maps"; }
+pid_essai() { pgrep -x essai_aiguillag -s "$(t display-message -p -t essai '#{pane_pid}')" | head -1; }
 
 xvfb_demarre 1024x768 || exit 1
 # Après xvfb_demarre, qui pose son propre piège : le nôtre arrête aussi tmux.
@@ -55,6 +64,9 @@ t send-keys -t essai "clear; '$programme' '$j'" Enter
 attend_journal "$j" '^pret'
 attend_ecran "Mode texte : g graphique"
 [ -z "$(xdotool search --onlyvisible --name '^essai_aiguillage$' 2>/dev/null)" ] || echec "fenêtre ouverte sans graphique"
+pid=$(pid_essai)
+[ -n "$pid" ] || echec "processus de l'essai introuvable"
+! sdl_charge "$pid" || echec "SDL chargé en mode texte, avant tout graphique"
 t send-keys -t essai g
 attend_journal "$j" '^graphique ouvert'
 id=$(xvfb_attend_fenetre essai_aiguillage) || echec "pas de fenêtre pour le graphique"
@@ -63,8 +75,8 @@ pixel_attendu "$dossier/graphique.png" 100 100 FF5555
 pixel_attendu "$dossier/graphique.png" 299 199 FF5555
 pixel_attendu "$dossier/graphique.png" 99 100 000000
 pixel_attendu "$dossier/graphique.png" 300 199 000000
-pid=$(pgrep -x essai_aiguillag -s "$(t display-message -p -t essai '#{pane_pid}')" | head -1)
-[ -n "$pid" ] && [ "$(cat "/proc/$pid/comm")" = essai_aiguillag ] || echec "processus de l'essai introuvable"
+[ "$(pid_essai)" = "$pid" ] && [ "$(cat "/proc/$pid/comm")" = essai_aiguillag ] || echec "processus de l'essai introuvable"
+sdl_charge "$pid" || echec "fenêtre ouverte sans SDL chargé"
 avant=$(cpu "$pid")
 sleep 2
 apres=$(cpu "$pid")
@@ -118,12 +130,40 @@ t kill-session -t essai
 
 # 2. Terminal sans affichage.
 j=$dossier/sans_affichage.txt
-t -f /dev/null new-session -d -s essai -x 80 -y 25 "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER '$programme' '$j'; echo statut=\$?; sleep 600"
+t -f /dev/null new-session -d -s essai -x 80 -y 25 "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER PC_GRAPHIQUE=aucun '$programme' '$j'; echo statut=\$?; sleep 600"
 attend_journal "$j" '^pret'
 t send-keys -t essai g
 attend_journal "$j" '^graphique impossible'
+! sdl_charge "$(pid_essai)" || echec "SDL chargé sans affichage"
 t send-keys -t essai Escape
 attend_ecran "statut=3"
+t kill-session -t essai
+
+# 2 bis. Sans affichage, ou avec un affichage mort : l'image dans le terminal, en symboles.
+for affichage in "-u DISPLAY" "DISPLAY=:987"; do
+    j=$dossier/image_terminal.txt
+    rm -f "$j"
+    t -f /dev/null new-session -d -s essai -x 80 -y 25 "env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER $affichage '$programme' '$j' 2>'$dossier/erreurs.txt'; echo statut=\$?; sleep 600"
+    attend_journal "$j" '^pret'
+    t send-keys -t essai g
+    attend_journal "$j" '^graphique ouvert'
+    # Le rectangle rouge clair (100..299, 100..199) : des cases en rouge clair (91 ou 101
+    # en 16 couleurs), vers la ligne 6 et la colonne 6 + 200 * 67 / 640.
+    for _ in $(seq 100); do
+        t capture-pane -p -e -t essai | sed -n 7p | grep -q $'\e\[[0-9;]*\(91\|101\)' && break
+        sleep 0.05
+    done
+    t capture-pane -p -e -t essai | sed -n 7p | grep -q $'\e\[[0-9;]*\(91\|101\)' || echec "$affichage : pas de rouge clair ligne 7"
+    t capture-pane -p -t essai | grep -q "Mode texte" && echec "$affichage : le texte reste sous l'image"
+    if [ "$affichage" = "-u DISPLAY" ] && sdl_charge "$(pid_essai)"; then echec "SDL chargé pour l'image au terminal"; fi
+    t send-keys -t essai t
+    attend_ecran "Mode texte : g graphique"
+    t send-keys -t essai Escape
+    attend_ecran "statut=3"
+    t capture-pane -p -t essai | grep -qi "display\|error\|x11" && echec "$affichage : message de l'affichage à l'écran"
+    [ -s "$dossier/erreurs.txt" ] && echec "$affichage : erreurs : $(cat "$dossier/erreurs.txt")"
+    t kill-session -t essai
+done
 
 # 3. Sans terminal : tout dans la fenêtre.
 j=$dossier/sans_terminal.txt
@@ -131,9 +171,9 @@ xvfb_lance setsid -w "$programme" "$j" </dev/null >"$dossier/sortie.txt" 2>&1
 sans_terminal=$XVFB_DERNIER
 attend_journal "$j" '^pret'
 id=$(xvfb_attend_fenetre essai_aiguillage) || echec "pas de fenêtre sans terminal"
-xvfb_capture_quand "$id" "$dossier/texte.png" 0 40 FFFF55
-pixel_attendu "$dossier/texte.png" 0 40 FFFF55   # █ sous la bande noire de 40 lignes
-pixel_attendu "$dossier/texte.png" 0 39 000000
+xvfb_capture_quand "$id" "$dossier/texte.png" 0 0 FFFF55
+pixel_attendu "$dossier/texte.png" 0 0 FFFF55   # █ en haut à gauche : le texte remplit la fenêtre
+pixel_attendu "$dossier/texte.png" 8 0 000000
 xvfb_tape "$id" g
 attend_journal "$j" '^graphique ouvert'
 xvfb_capture_quand "$id" "$dossier/graphique_seul.png" 150 150 FF5555
@@ -161,4 +201,33 @@ statut=$?
 [ "$statut" = 1 ] || echec "ni terminal ni affichage : statut $statut au lieu de 1"
 grep -q "impossible de démarrer, aucun terminal .* et aucun affichage" "$dossier/message.txt" ||
     echec "message attendu : $(cat "$dossier/message.txt")"
+
+# 5. Hors du dossier de construction et sans module : le texte marche, le graphique va au
+# terminal faute de fenêtre, sans message sur l'écran du terminal.
+mkdir -p "$dossier/seul" "$dossier/installe/bin" "$(dirname "$dossier/installe/bin/$module_relatif")"
+cp "$programme" "$dossier/seul/"
+j=$dossier/sans_module.txt
+t -f /dev/null new-session -d -s essai -x 80 -y 25 "'$dossier/seul/essai_aiguillage' '$j' 2>'$dossier/erreurs.txt'; echo statut=\$?; sleep 600"
+attend_journal "$j" '^pret'
+t send-keys -t essai g
+attend_journal "$j" '^graphique ouvert'
+[ ! -s "$dossier/erreurs.txt" ] || echec "sans module, message : $(cat "$dossier/erreurs.txt")"
+t send-keys -t essai Escape
+attend_ecran "statut=3"
+t kill-session -t essai
+setsid -w "$dossier/seul/essai_aiguillage" "$dossier/rien.txt" </dev/null >/dev/null 2>"$dossier/message.txt"
+statut=$?
+[ "$statut" = 1 ] || echec "sans terminal ni module : statut $statut au lieu de 1"
+grep -q "le module de la fenêtre est introuvable" "$dossier/message.txt" ||
+    echec "message attendu : $(cat "$dossier/message.txt")"
+# Installé : bin/ et le module à son chemin relatif, comme le pose cmake --install.
+cp "$programme" "$dossier/installe/bin/"
+cp "$module" "$dossier/installe/bin/$module_relatif"
+j=$dossier/installe.txt
+xvfb_lance setsid -w "$dossier/installe/bin/essai_aiguillage" "$j" </dev/null >/dev/null 2>&1
+attend_journal "$j" '^pret'
+id=$(xvfb_attend_fenetre essai_aiguillage) || echec "installé, pas de fenêtre : module introuvable"
+xvfb_ferme "$id"
+attend_journal "$j" '^011B'
+
 echo "aiguillage des pilotes : tout est conforme"

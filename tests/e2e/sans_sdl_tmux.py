@@ -1,0 +1,62 @@
+#!/usr/bin/env python3
+"""Un programme en mode texte, lancé dans un terminal (tmux), ne charge ni SDL, ni X11, ni
+le module de la fenêtre : sans affichage, ni même quand un affichage est annoncé (DISPLAY
+vers un serveur qui n'existe pas : rien ne doit chercher à s'y connecter tant qu'aucun
+graphique n'est demandé).
+
+Usage : sans_sdl_tmux.py COMPTES YAMS
+"""
+
+import os
+import sys
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from tmux_outils import TMUX  # noqa: E402
+
+PROGRAMMES = [os.path.abspath(p) for p in sys.argv[1:3]]
+del sys.argv[1:3]
+
+# Ce qui, mappé, dirait que la fenêtre a été chargée.
+INTERDITS = ("libSDL2", "libX11", "libxcb", "libGL", "pc-fenetre.so")
+
+
+def Descendant(t, nom):
+    a_voir = [int(t.etat("#{pane_pid}"))]
+    while a_voir:
+        pid = a_voir.pop()
+        with open("/proc/%d/task/%d/children" % (pid, pid)) as f:
+            enfants = [int(e) for e in f.read().split()]
+        for enfant in enfants:
+            with open("/proc/%d/comm" % enfant) as f:
+                if f.read().strip() == nom[:15]:
+                    return enfant
+        a_voir += enfants
+    raise AssertionError("processus %s introuvable" % nom)
+
+
+def Bibliotheques(pid):
+    with open("/proc/%d/maps" % pid) as f:
+        return {l.split()[5] for l in f if len(l.split()) >= 6}
+
+
+class SANS_SDL(unittest.TestCase):
+    def test_texte_sans_fenetre(self):
+        cas = [(programme, affichage) for programme in PROGRAMMES for affichage in (None, ":4097")]
+        for programme, affichage in cas:
+            with self.subTest(programme=os.path.basename(programme), affichage=affichage):
+                env = {"DISPLAY": affichage} if affichage else {}
+                with TMUX(env=env) as t:
+                    commande = "exec %s" % programme if affichage else "unset DISPLAY WAYLAND_DISPLAY; exec %s" % programme
+                    t.lance(commande)
+                    # Le premier écran dessiné : le démarrage est fini.
+                    t.attend(lambda: t.texte().strip(), quoi="premier écran")
+                    pid = Descendant(t, os.path.basename(programme))
+                    libs = Bibliotheques(pid)
+                    self.assertTrue(any("libc.so" in l for l in libs), libs)  # la lecture a bien marché
+                    charges = sorted(l for l in libs if any(i in l for i in INTERDITS))
+                    self.assertEqual(charges, [])
+
+
+if __name__ == "__main__":
+    unittest.main()
