@@ -34,8 +34,8 @@ TEST(BOURRAGE, TerminauxAvecBourrageNenEnvoientRien) {
         ASSERT_TRUE(Charge_terminfo(2, k, raison)) << raison;
         const CAPACITES& c = k;
         const MOUVEMENTS& m = k.mouvements;
-        for (const std::string* s : {&c.efface, &c.attributs_normaux, &c.place, &c.montre_curseur, &m.efface_fin_ligne,
-                                     &m.droite1, &m.haut1, &m.index_inverse, &m.region})
+        for (const std::string* s : {&c.efface, &c.attributs_normaux, &c.montre_curseur, &m.efface_fin_ligne, &m.droite1,
+                                     &m.haut1, &m.index_inverse, &c.place(4, 9), &m.region(6, 20)})
             EXPECT_EQ(s->find("$<"), std::string::npos) << term << " : " << *s;
         EXPECT_EQ(Va_a(4, 9), "\x1b[5;10H") << term;
         EXPECT_FALSE(k.efface.empty());
