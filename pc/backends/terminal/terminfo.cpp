@@ -112,10 +112,14 @@ bool Charge_terminfo(int fd, CAPACITES& c, std::string& raison) {
         return false;
     }
     int erreur = 0;
+    // Une seconde lecture (un autre TERM) rend la précédente au lieu de la perdre.
+    TERMINAL* precedente = cur_term;
     if (setupterm(term, fd, &erreur) != OK) {
+        set_curterm(precedente);
         raison = std::string("le type de terminal « ") + term + " » est inconnu de terminfo";
         return false;
     }
+    if (precedente && precedente != cur_term) del_curterm(precedente);
     if (Chaine("cup").empty()) {
         raison = std::string("le terminal « ") + term + " » ne sait pas placer le curseur";
         return false;
