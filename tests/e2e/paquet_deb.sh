@@ -39,6 +39,9 @@ champ() { dpkg-deb --field "$paquet" "$1"; }
 for d in console-data console-setup-linux libc6 libsdl2-2.0-0 libtinfo6; do
     champ Depends | tr ',' '\n' | grep -q "^ *$d\b" || echec "Depends sans $d : $(champ Depends)"
 done
+for d in libcairo2 fonts-dejavu-core; do
+    champ Recommends | tr ',' '\n' | grep -q "^ *$d\b" || echec "Recommends sans $d : $(champ Recommends)"
+done
 champ Description | grep -q "registre de comptes bancaires" || echec "description française absente"
 champ Description | grep -q "bank account register" || echec "description anglaise absente"
 
