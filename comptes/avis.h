@@ -1,4 +1,5 @@
-// Un avis sur la ligne 25, le temps d'une touche : la ligne revient ensuite.
+// Un avis sur la ligne 25 jusqu'à la touche suivante (messages.h pour un moment) :
+// ce qu'il dit ne doit pas passer inaperçu.
 #pragma once
 #include "ecran/ecran.h"
 

@@ -22,13 +22,13 @@ CHEMIN Repete(const std::string& un_pas, int n) {
     return s;
 }
 
-CHEMIN Forme(const std::string& format, int n) {
+CHEMIN Forme(const FORMAT& format, int n) {
     if (format.empty()) return {};
-    return Avec_parametres(format, n);
+    return format(n);
 }
 
 // n pas dans un sens : un pas répété ou la forme à paramètre.
-CHEMIN Pas(const std::string& un_pas, const std::string& format, int n) {
+CHEMIN Pas(const std::string& un_pas, const FORMAT& format, int n) {
     CHEMIN c = Repete(un_pas, n);
     Garde_plus_court(c, Forme(format, n));
     return c;
@@ -109,7 +109,7 @@ CHEMIN Relatif(const MOUVEMENTS& m, const ETAT_TERMINAL& e, int de_ligne, int de
 std::string Deplacement(const CAPACITES& k, const ETAT_TERMINAL& e, int ligne, int colonne) {
     if (e.ligne == ligne && e.colonne == colonne) return {};
     const MOUVEMENTS& m = k.mouvements;
-    CHEMIN meilleur = Avec_parametres(k.place, ligne, colonne);
+    CHEMIN meilleur = k.place(ligne, colonne);
     if (e.ligne >= 0) Garde_plus_court(meilleur, Relatif(m, e, e.ligne, e.colonne, ligne, colonne));
     if (!m.origine.empty()) {
         CHEMIN depuis_origine = Relatif(m, e, 0, 0, ligne, colonne);
