@@ -13,6 +13,11 @@
 namespace pc::fenetre {
 namespace {
 
+bool Variable(const char* nom) {
+    const char* v = std::getenv(nom);
+    return v && *v;
+}
+
 // Le plus grand facteur entier qui tient dans l'écran de l'hôte, à un dixième près pour
 // le cadre et les barres du bureau.
 int Echelle_initiale(int largeur, int hauteur) {
