@@ -26,6 +26,7 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "console-data, console-setup-linux")
 # Le relevé de comptes (F7) ouvre cairo par dlopen, que dpkg-shlibdeps ne voit pas : il écrit
 # en DejaVu et imprime par lp. Sans eux, le reste marche.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libcairo2, fonts-dejavu-core, cups-client")
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "hledger, ledger")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 # Sans les informations de débogage de RelWithDebInfo : le paquet reste petit.
 set(CPACK_STRIP_FILES ON)
