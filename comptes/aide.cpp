@@ -20,7 +20,7 @@ constexpr LIGNE_AIDE AIDE[] = {
     {" Suppr  efface l'opération courante            vide d'un ajout, fin des ajouts", A_BLANC},
     {" F3     coche : rien, X, @             Haut Bas  valeur des voisines", A_BLANC},
     {" F6     rapproche tout ce qui est X    Début Fin Gauche Droite  le curseur", A_BLANC},
-    {" F4     totaux ; F5 cherche            Inser   insertion ou refrappe", A_BLANC},
+    {" F4 totaux, F5 cherche, F7 relevé PDF  Inser   insertion ou refrappe", A_BLANC},
     {" F1     sauve, change de compte        Suppr, Retour arrière  effacent", A_BLANC},
     {" F2     change d'usager                Montant : la 1re touche remplace le", A_BLANC},
     {" F10    sauve et quitte                champ ; -45,30 est un débit de 45,30", A_BLANC},

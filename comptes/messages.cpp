@@ -1,7 +1,6 @@
 #include "comptes/messages.h"
 
 #include "comptes/registre_ecran.h"
-#include "comptes/zone_ecran.h"
 #include "pc/console.h"
 #include "pc/cp437.h"
 
@@ -17,11 +16,11 @@ void Ecrit_ligne_25(const std::string& utf8, std::uint8_t attribut) {
 }
 
 void Message_momentane(const std::string& utf8) {
-    const ZONE_ECRAN ligne_25(25, 25);
+    const LIGNE_25 gardee = Garde_ligne_25();
     Ecrit_ligne_25(utf8, A_ALERTE);
     // Par tranches qui dorment : la touche suivante efface le message sans attendre la fin.
     for (int t = 0; t < DUREE_MESSAGE_MS && !pc::Touche_frappee(); t += TRANCHE_MS) pc::Attend_ms(TRANCHE_MS);
-    ligne_25.Remet();
+    Remet_ligne_25(gardee);
 }
 
 void Refus(const std::string& utf8) {

@@ -4,7 +4,6 @@
 #include "comptes/donnees.h"
 #include "comptes/messages.h"
 #include "comptes/registre_ecran.h"
-#include "comptes/zone_ecran.h"
 
 namespace comptes {
 namespace {
@@ -19,10 +18,10 @@ void Oublie_modifications() { en_attente = false; }
 
 void Change_usager() {
     if (Modifications_en_attente()) {
-        const ZONE_ECRAN ligne_25(25, 25);
+        const LIGNE_25 gardee = Garde_ligne_25();
         Ecrit_ligne_25("Enregistrer les modifications (O/N) ?", A_ALERTE);
         const char reponse = Reponse_o_n_echap();
-        ligne_25.Remet();
+        Remet_ligne_25(gardee);
         if (reponse == ecran::T_ECHAP) return;
         if (reponse == 'O') Sauve_compte();
     }

@@ -36,6 +36,7 @@ struct ETAT {
     trace::TRAIT trait;
     trace::REMPLISSAGE remplissage;
     std::int64_t reste_ns = 0;     // coût pas encore compté en microsecondes
+    std::vector<bool> touchees = std::vector<bool>(HAUTEUR_GRAPHIQUE, true);
 };
 
 ETAT& Etat() {
@@ -49,6 +50,18 @@ void Charge(std::int64_t pixels, std::int64_t ns_par_pixel) {
     Cadence_charge(e.reste_ns / 1000);
     e.reste_ns %= 1000;
 }
+
+// Les rangées haut..bas (dans n'importe quel ordre), coupées à l'écran ; marge : la
+// largeur de trait de part et d'autre.
+void Touche(int haut, int bas, int marge = 0) {
+    if (haut > bas) std::swap(haut, bas);
+    haut = std::max(0, haut - marge);
+    bas = std::min(HAUTEUR_GRAPHIQUE - 1, bas + marge);
+    std::vector<bool>& t = Etat().touchees;
+    for (int y = haut; y <= bas; ++y) t[y] = true;
+}
+
+int Marge_trait() { return Etat().trait.epaisseur == THICK_WIDTH ? 1 : 0; }
 
 // Une opération de dessin hors du mode graphique ne fait rien et laisse l'erreur.
 bool Pret() {
@@ -80,6 +93,7 @@ void initgraph(int* pilote, int* mode, const char* /*chemin_pilotes : rien à y 
     if (pilote) *pilote = VGA;
     if (mode) *mode = VGAHI;
     e.pixels.fill(BLACK);
+    Touche(0, HAUTEUR_GRAPHIQUE - 1);
     Styles_par_defaut(e);
     e.erreur = grOk;
     e.ouvert = true;
@@ -120,6 +134,7 @@ void clearviewport() {
     if (!Pret()) return;
     ETAT& e = Etat();
     e.pixels.fill(BLACK);
+    Touche(0, HAUTEUR_GRAPHIQUE - 1);
     e.x = e.y = 0;
     e.suite_polyligne = false;
     Charge(LARGEUR_GRAPHIQUE * HAUTEUR_GRAPHIQUE, PIXEL_REMPLI_NS / 2);
@@ -128,6 +143,7 @@ void clearviewport() {
 void outtextxy(int x, int y, const char* texte) {
     if (!Pret() || !texte) return;
     ETAT& e = Etat();
+    Touche(y, y + 7);
     Charge(trace::Texte(e.pixels.data(), x, y, texte, e.trait.couleur), PIXEL_TEXTE_NS);
 }
 
@@ -143,6 +159,7 @@ void moveto(int x, int y) {
 void lineto(int x, int y) {
     if (!Pret()) return;
     ETAT& e = Etat();
+    Touche(e.y, y, Marge_trait());
     Charge(trace::Segment(e.pixels.data(), e.x, e.y, x, y, e.trait, e.suite_polyligne), PIXEL_TRAIT_NS);
     e.x = x;
     e.y = y;
@@ -180,6 +197,7 @@ void rectangle(int gauche, int haut, int droite, int bas) {
     if (haut > bas) std::swap(haut, bas);
     // Le tour, comme une polyligne fermée partie du coin haut gauche ; la position
     // courante ne bouge pas.
+    Touche(haut, bas, Marge_trait());
     trace::TRAIT trait = e.trait;
     trait.phase = 0;
     std::uint8_t* p = e.pixels.data();
@@ -195,6 +213,7 @@ void bar(int gauche, int haut, int droite, int bas) {
     ETAT& e = Etat();
     if (gauche > droite) std::swap(gauche, droite);
     if (haut > bas) std::swap(haut, bas);
+    Touche(haut, bas);
     std::int64_t n = 0;
     for (int y = haut; y <= bas; ++y) n += trace::Remplit_ligne(e.pixels.data(), y, gauche, droite, e.remplissage);
     Charge(n, PIXEL_REMPLI_NS);
@@ -203,12 +222,17 @@ void bar(int gauche, int haut, int droite, int bas) {
 void fillellipse(int x, int y, int rayon_x, int rayon_y) {
     if (!Pret()) return;
     ETAT& e = Etat();
+    Touche(y - std::abs(rayon_y), y + std::abs(rayon_y));
     std::int64_t n = trace::Ellipse_pleine(e.pixels.data(), x, y, rayon_x, rayon_y, e.trait.couleur, e.remplissage);
     Cadence_charge((2 * std::abs(rayon_y) + 1) * RANGEE_ELLIPSE_NS / 1000);
     Charge(n, PIXEL_REMPLI_NS);
 }
 
 const std::uint8_t* Pixels_graphiques() { return Etat().pixels.data(); }
+
+std::vector<bool> Prend_rangees_touchees() {
+    return std::exchange(Etat().touchees, std::vector<bool>(HAUTEUR_GRAPHIQUE, false));
+}
 
 void Reinitialise_graphique() { Etat() = ETAT{}; }
 

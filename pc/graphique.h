@@ -1,6 +1,7 @@
 // Bibliothèque graphique 640x480 en 16 couleurs, sous les noms d'époque.
 #pragma once
 #include <cstdint>
+#include <vector>
 
 namespace pc {
 
@@ -46,6 +47,10 @@ void fillellipse(int x, int y, int rayon_x, int rayon_y);
 
 // Les pixels (un indice de couleur par octet, ligne après ligne), pour les pilotes et les essais.
 const std::uint8_t* Pixels_graphiques();
+
+// Les rangées que les dessins ont touchées depuis le relevé précédent, qui sont alors
+// oubliées : un pilote n'a à comparer et à envoyer que celles-là.
+std::vector<bool> Prend_rangees_touchees();
 
 // Remet la bibliothèque comme à l'allumage (graphique fermé, sans erreur en attente).
 void Reinitialise_graphique();

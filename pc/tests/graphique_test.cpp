@@ -326,3 +326,57 @@ TEST_F(Graphique, ScruterLeClavierRattrapeLeCoutDesDessins) {
 }
 
 }  // namespace
+
+namespace {
+
+// Les rangées où les pixels diffèrent de avant.
+std::vector<bool> Rangees_changees(const std::vector<std::uint8_t>& avant) {
+    std::vector<bool> changees(pc::HAUTEUR_GRAPHIQUE, false);
+    for (int y = 0; y < pc::HAUTEUR_GRAPHIQUE; ++y)
+        for (int x = 0; x < pc::LARGEUR_GRAPHIQUE; ++x)
+            if (Pixel(x, y) != avant[y * pc::LARGEUR_GRAPHIQUE + x]) changees[y] = true;
+    return changees;
+}
+
+}  // namespace
+
+// Un pilote ne renvoie que les rangées marquées : une rangée changée sans marque resterait
+// fausse à l'écran ; trop de marques ne coûteraient que du temps, mais la zone doit rester
+// celle du dessin (à la largeur du trait près).
+TEST_F(Graphique, ChaqueDessinMarqueLesRangeesQuIlChangeEtPasPlus) {
+    struct {
+        const char* nom;
+        void (*dessin)();
+        int haut, bas;  // rangées que le dessin peut marquer
+    } cas[] = {
+        {"barre", [] { pc::bar(10, 100, 50, 120); }, 100, 120},
+        {"barre coupée au bord", [] { pc::bar(-50, 470, 700, 520); }, 470, 479},
+        {"rectangle épais", [] { pc::setlinestyle(pc::SOLID_LINE, 0, pc::THICK_WIDTH); pc::rectangle(20, 200, 300, 210); }, 199, 211},
+        {"trait épais en biais", [] { pc::setlinestyle(pc::SOLID_LINE, 0, pc::THICK_WIDTH); pc::moveto(5, 300); pc::lineto(400, 250); }, 249, 301},
+        {"trait remontant", [] { pc::moveto(600, 60); pc::linerel(-30, -50); }, 10, 60},
+        {"ellipse pleine", [] { pc::fillellipse(320, 240, 40, 25); }, 215, 265},
+        {"texte", [] { pc::outtextxy(100, 30, "Briques"); }, 30, 37},
+        {"effacement", [] { pc::clearviewport(); }, 0, 479},
+    };
+    for (const auto& c : cas) {
+        pc::setfillstyle(pc::SOLID_FILL, pc::YELLOW);
+        pc::setcolor(pc::WHITE);
+        pc::bar(0, 0, 639, 479);  // un fond que tous les dessins changent, même l'effacement
+        pc::Prend_rangees_touchees();
+        pc::setfillstyle(pc::SOLID_FILL, pc::RED);
+        std::vector<std::uint8_t> avant(pc::Pixels_graphiques(), pc::Pixels_graphiques() + 640 * 480);
+        c.dessin();
+        pc::setlinestyle(pc::SOLID_LINE, 0, pc::NORM_WIDTH);
+        std::vector<bool> marquees = pc::Prend_rangees_touchees();
+        std::vector<bool> changees = Rangees_changees(avant);
+        int premiere = -1;
+        for (int y = 0; y < pc::HAUTEUR_GRAPHIQUE; ++y) {
+            if (changees[y] && premiere < 0) premiere = y;
+            EXPECT_TRUE(!changees[y] || marquees[y]) << c.nom << " : rangée " << y << " changée sans marque";
+            EXPECT_TRUE(!marquees[y] || (y >= c.haut && y <= c.bas)) << c.nom << " : rangée " << y << " marquée";
+        }
+        EXPECT_EQ(premiere >= 0, true) << c.nom << " n'a rien dessiné";
+        // Relevées, les marques sont oubliées.
+        EXPECT_EQ(pc::Prend_rangees_touchees(), std::vector<bool>(pc::HAUTEUR_GRAPHIQUE, false)) << c.nom;
+    }
+}

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# comptes lancé sans terminal, sous Xvfb : le registre s'ouvre dans la fenêtre, et la
-# fermer pendant qu'un compte est ouvert le sauve comme F10 (copie de secours, statut 0) ;
-# de même pour toute demande de fin par un signal (SIGHUP, SIGQUIT, SIGTERM, SIGINT) et pour
-# l'affichage perdu (Xvfb arrêté).
+# comptes lancé sans terminal, sous Xvfb : le registre s'ouvre dans la fenêtre, ses 25
+# lignes en 8x16 la remplissent, et la fermer pendant qu'un compte est ouvert le sauve
+# comme F10 (copie de secours, statut 0) ; de même pour toute demande de fin par un signal
+# (SIGHUP, SIGQUIT, SIGTERM, SIGINT) et pour l'affichage perdu (Xvfb arrêté).
 # Usage : comptes_fenetre_xvfb.sh CHEMIN_DU_PROGRAMME DOSSIER_OUTILS
 set -uo pipefail
 export LC_ALL=C.UTF-8 SDL_AUDIODRIVER=dummy
@@ -46,7 +46,19 @@ une_session() {
     sleep 0.5
     xvfb_tape "$id" abc
     xvfb_touches "$id" Return
-    sleep 0.5
+    if [ "$fin" = fermeture ]; then
+        # La ligne 25 (le séparateur ║ rouge après la date, colonne 15) occupe les pixels 384 à
+        # 399 de la fenêtre de 640x400 : 25 lignes de 16 pixels, sans bande noire ; la ligne 1,
+        # le cadre jaune des touches.
+        xvfb_capture_quand "$id" "$dossier/registre.png" 112 399 AA0000 || echec "$fin : ligne 25 absente du bas de la fenêtre"
+        [ "$(xvfb_taille "$id")" = "640 400" ] || echec "taille de la fenêtre : $(xvfb_taille "$id") au lieu de 640 400"
+        for point in "112 384 AA0000" "112 383 000000" "115 390 000000" "3 8 FFFF55" "3 24 FFFF55"; do
+            set -- $point
+            [ "$(xvfb_pixel "$dossier/registre.png" "$1" "$2")" = "$3" ] || echec "registre.png ($1,$2) : $(xvfb_pixel "$dossier/registre.png" "$1" "$2") au lieu de $3"
+        done
+    else
+        sleep 0.5
+    fi
     xvfb_touches "$id" F3  # coche l'opération : un changement à ne pas perdre
     sleep 0.5
     [ -e 'abc.$1s' ] && echec "$fin : rien ne devait être écrit avant la fin"

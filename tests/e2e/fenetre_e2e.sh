@@ -15,16 +15,15 @@ SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$dossier/son.raw" xvfb_lance "$essai" >"
 programme=$XVFB_DERNIER
 xvfb_attend_ligne "$dossier/sortie.txt" '^PRET' || exit 1
 id=$(xvfb_attend_fenetre essai_fenetre) || exit 1
-xvfb_verifie "taille de la fenêtre" "$(xvfb_taille "$id")" "640 480"
-
-# Texte 80x25 en 8x16 : 640x400 centré, bandes noires de 40 lignes en haut et en bas.
+# Texte 80x25 en 8x16 : la fenêtre de 640x400 en est pleine.
 # Case (0,0) █ jaune sur bleu, (1,0) ▄, (2,0) ▌ ; dernière case █ blanc sur rouge.
-xvfb_capture_quand "$id" "$dossier/texte25.png" 0 40 FFFF55
+xvfb_verifie "taille de la fenêtre en texte" "$(xvfb_taille "$id")" "640 400"
+xvfb_capture_quand "$id" "$dossier/texte25.png" 0 0 FFFF55
 xvfb_verifie_points "$dossier/texte25.png" \
-    0 39 000000  0 40 FFFF55  7 55 FFFF55 \
-    8 40 0000AA  15 45 0000AA  8 49 FFFF55  15 55 FFFF55 \
-    16 45 FFFF55  19 45 FFFF55  20 45 0000AA  23 55 0000AA \
-    639 439 FFFFFF  632 424 FFFFFF  639 440 000000  24 40 000000
+    0 0 FFFF55  7 15 FFFF55 \
+    8 0 0000AA  15 5 0000AA  8 9 FFFF55  15 15 FFFF55 \
+    16 5 FFFF55  19 5 FFFF55  20 5 0000AA  23 15 0000AA \
+    639 399 FFFFFF  632 384 FFFFFF  24 0 000000
 
 # Les touches : lettre, accent (par le texte), F1, Alt+x, Ctrl+a, Maj+Tab, Entrée, Échap
 # du pavé numérique sans Verr Num (Début) ; chacune une seule fois.
@@ -32,18 +31,20 @@ xvfb_tape "$id" "aé"
 xvfb_touches "$id" F1 alt+x ctrl+a shift+Tab Return KP_Home
 xvfb_attend_ligne "$dossier/sortie.txt" '^4700' || true
 
-# 80x50 en 8x8 : ▄ a ses 4 lignes basses pleines.
+# 80x50 : les 25 lignes que les programmes dessinent, en 8x16 comme en 80x25 ; la
+# dernière case (ligne 50) n'est pas montrée.
 xvfb_tape "$id" 8
 xvfb_attend_ligne "$dossier/sortie.txt" '^0938' || true
-xvfb_capture_quand "$id" "$dossier/texte50.png" 8 44 FFFF55
+xvfb_capture_quand "$id" "$dossier/texte50.png" 639 399 000000
 xvfb_verifie_points "$dossier/texte50.png" \
-    0 40 FFFF55  7 47 FFFF55  8 43 0000AA  8 44 FFFF55  15 47 FFFF55  8 48 000000 \
-    639 439 FFFFFF  639 432 FFFFFF  639 431 000000
+    0 0 FFFF55  7 15 FFFF55  8 5 0000AA  8 9 FFFF55  15 15 FFFF55  639 399 000000
+xvfb_verifie "taille de la fenêtre en 80x50" "$(xvfb_taille "$id")" "640 400"
 
 # Graphique : 16 bandes de 40 pixels, damier d'un pixel, rouge ; pixel pour pixel.
 xvfb_tape "$id" g
 xvfb_attend_ligne "$dossier/sortie.txt" '^2267' || true
 xvfb_capture_quand "$id" "$dossier/graphique.png" 40 0 0000AA
+xvfb_verifie "taille de la fenêtre en graphique" "$(xvfb_taille "$id")" "640 480"
 couleurs=(000000 0000AA 00AA00 00AAAA AA0000 AA00AA AA5500 AAAAAA 555555 5555FF 55FF55 55FFFF FF5555 FF55FF FFFF55 FFFFFF)
 for c in $(seq 0 15); do
     xvfb_verifie_points "$dossier/graphique.png" $((c * 40)) 0 "${couleurs[$c]}" $((c * 40 + 39)) 239 "${couleurs[$c]}"

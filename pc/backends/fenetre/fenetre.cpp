@@ -19,33 +19,12 @@ bool Variable(const char* nom) {
     return v && *v;
 }
 
-// Le plus grand facteur entier qui tient dans l'écran de l'hôte.
-int Echelle_initiale() {
+// Le plus grand facteur entier qui tient dans l'écran de l'hôte, à un dixième près pour
+// le cadre et les barres du bureau.
+int Echelle_initiale(int largeur, int hauteur) {
     SDL_Rect r;
     if (SDL_GetDisplayUsableBounds(0, &r) != 0) return 1;
-    int e = std::min(r.w * 9 / 10 / 640, r.h * 9 / 10 / 480);
-    return std::max(1, e);
-}
-
-// Un OpenGL rendu par le processeur (llvmpipe sous Xvfb, machine sans carte graphique)
-// coûte plusieurs fois le rendu logiciel de SDL pour la même image. On le sonde une fois,
-// sur une fenêtre cachée, avant d'ouvrir la vraie : celle-ci n'est jamais recréée.
-bool Opengl_logiciel() {
-    SDL_Window* sonde = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-    if (!sonde) return false;
-    bool logiciel = false;
-    if (SDL_GLContext contexte = SDL_GL_CreateContext(sonde)) {
-        using GL_GET_STRING = const unsigned char* (*)(unsigned int);
-        constexpr unsigned int GL_RENDERER = 0x1F01;
-        auto gl_get_string = reinterpret_cast<GL_GET_STRING>(SDL_GL_GetProcAddress("glGetString"));
-        const unsigned char* nom = gl_get_string ? gl_get_string(GL_RENDERER) : nullptr;
-        std::string n = nom ? reinterpret_cast<const char*>(nom) : "";
-        logiciel = n.find("llvmpipe") != std::string::npos || n.find("softpipe") != std::string::npos ||
-                   n.find("Software") != std::string::npos;
-        SDL_GL_DeleteContext(contexte);
-    }
-    SDL_DestroyWindow(sonde);
-    return logiciel;
+    return std::max(1, std::min(r.w * 9 / 10 / largeur, r.h * 9 / 10 / hauteur));
 }
 
 }  // namespace
@@ -74,27 +53,33 @@ bool FENETRE::Initialise_video() {
     // SIGINT une fermeture de la fenêtre : le programme finit à sa façon (comptes sauve),
     // au lieu de mourir avec ce qu'il n'a pas encore écrit.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, montre_texte ? "0" : "1");
+    // Seul l'affichage annoncé est essayé : SDL en sonderait d'autres (Wayland sans lui
+    // écrit son erreur en anglais au terminal, une console prendrait l'écran), et l'image
+    // doit aller au terminal quand cet affichage ne répond pas.
+    if (!Variable("SDL_VIDEODRIVER"))
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, Variable("WAYLAND_DISPLAY") ? (Variable("DISPLAY") ? "wayland,x11" : "wayland") : "x11");
+    // La surface de la fenêtre par le serveur d'affichage lui-même (mémoire partagée sous
+    // X11) : SDL ne sonde pas OpenGL pour elle, et aucune bibliothèque GL n'est chargée.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
     if (montre_texte) Relaie_signaux_de_fin();
-    if (!Variable("SDL_RENDER_DRIVER") && Opengl_logiciel()) {
-        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    }
     video = 1;
     return true;
 }
 
+int FENETRE::Hauteur_image() const { return graphique_ouvert || !montre_texte ? 480 : Hauteur_texte(police_16); }
+
 void FENETRE::Ouvre_fenetre() {
     if (fenetre || !Initialise_video()) return;
-    int k = Echelle_initiale();
-    fenetre = SDL_CreateWindow(titre.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 640 * k, 480 * k,
+    const int hauteur = Hauteur_image();
+    int k = Echelle_initiale(640, hauteur);
+    fenetre = SDL_CreateWindow(titre.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 640 * k, hauteur * k,
                                SDL_WINDOW_RESIZABLE);
     if (!fenetre) return;
     if (montre_texte) Surveille_perte_affichage();
-    // Sans synchronisation verticale : c'est le pilote qui cadence, et jamais en bloquant.
-    rendu = SDL_CreateRenderer(fenetre, -1, 0);
-    if (!rendu) rendu = SDL_CreateRenderer(fenetre, -1, SDL_RENDERER_SOFTWARE);
-    SDL_RenderSetIntegerScale(rendu, SDL_TRUE);
+    SDL_SetWindowMinimumSize(fenetre, 640, hauteur);
+    cadrage = {k, 0, 0};
+    hauteur_image = hauteur;
     SDL_DisplayMode mode;
     if (SDL_GetWindowDisplayMode(fenetre, &mode) == 0 && mode.refresh_rate > 0)
         intervalle_image_us = 1000000 / mode.refresh_rate;
@@ -105,24 +90,22 @@ void FENETRE::Ouvre_fenetre() {
 void FENETRE::Ferme_fenetre() {
     // Affichage perdu : rien à détruire chez lui, et y toucher rappellerait la perte.
     if (Affichage_perdu()) {
-        texture_graphique = texture_texte = nullptr;
-        rendu = nullptr;
+        relais = nullptr;
         fenetre = nullptr;
     }
-    if (texture_graphique) SDL_DestroyTexture(texture_graphique);
-    if (texture_texte) SDL_DestroyTexture(texture_texte);
-    if (rendu) SDL_DestroyRenderer(rendu);
+    if (relais) SDL_FreeSurface(relais);
     if (fenetre) SDL_DestroyWindow(fenetre);
-    texture_graphique = texture_texte = nullptr;
-    rendu = nullptr;
+    relais = nullptr;
     fenetre = nullptr;
     texte_montre.clear();
+    graphique_montre.clear();
+    image.clear();
+    hauteur_image = largeur_surface = hauteur_surface = 0;
     balayage_en_attente = AUCUN;
 }
 
 // La fenêtre disparaît tout de suite, avant tout message. La vidéo de SDL n'est pas
-// arrêtée : décharger le pilote OpenGL en fin de processus, ses fils encore là, peut
-// faire planter la sortie ; le système la rend avec le processus.
+// arrêtée : le système la rend avec le processus.
 void FENETRE::Rend() {
     son.Ferme();
     Ferme_fenetre();
@@ -166,6 +149,7 @@ void FENETRE::Termine(int statut) {
 }
 
 void FENETRE::Ouvre_graphique() {
+    graphique_ouvert = true;  // avant d'ouvrir : la fenêtre prend la taille du graphique
     Ouvre_fenetre();
     graphique_ouvert = fenetre != nullptr;
     a_redessiner = true;

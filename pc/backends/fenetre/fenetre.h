@@ -13,6 +13,7 @@
 #include "pc/backends/fenetre/police_psf.h"
 #include "pc/backends/fenetre/rendu.h"
 #include "pc/backends/fenetre/son.h"
+#include "pc/backends/fenetre/zones.h"
 
 namespace pc::fenetre {
 
@@ -38,8 +39,10 @@ public:
         Ouvre_fenetre();
         return Ouverte();
     }
-    // Images envoyées à l'écran depuis le départ, et rendu SDL (pour le banc de mesure).
+    // Images envoyées à l'écran depuis le départ, et pixels de la fenêtre qu'elles ont
+    // touchés ; la façon d'afficher (pour le banc de mesure).
     std::uint64_t Images_presentees() const { return images; }
+    std::uint64_t Pixels_envoyes() const { return pixels_envoyes; }
     std::string Nom_rendu() const;
     // Ferme la fenêtre et le son, sans terminer le processus.
     void Rend();
@@ -63,44 +66,51 @@ private:
     bool Initialise_video();
     void Ouvre_fenetre();
     void Ferme_fenetre();
+    // L'image du mode en cours : 640x480 en graphique, 640x400 (25 lignes de 16) en texte.
+    int Hauteur_image() const;
 
     // Clavier et fenêtre (fenetre_evenements.cpp) ; vrai si un mot a été déposé.
     bool Traite(const SDL_Event& e);
     bool Traite_appui(const SDL_KeyboardEvent& k);
     bool Traite_texte(const char* utf8);
 
-    // Présentation (fenetre_affichage.cpp), au plus une fois par image d'affichage.
+    // Présentation (fenetre_affichage.cpp), au plus une fois par image d'affichage, et
+    // seulement des rangées qui ont changé ; vrai si quelque chose est parti.
     void Presente_si_due();
-    void Presente_graphique_maintenant();
-    void Presente_texte_maintenant(const ECRAN_TEXTE& e, std::int64_t t);
-    void Montre(SDL_Texture*& texture, int largeur, int hauteur, const std::uint32_t* argb);
+    bool Presente_graphique_maintenant();
+    bool Presente_texte_maintenant(const ECRAN_TEXTE& e, std::int64_t t);
+    void Prepare_image(int hauteur);
+    bool Envoie_tout();
+    bool Envoie(const std::vector<ZONE>& zones);
+    CIBLE Cible(SDL_Surface* surface);
+    void Fin_envoi(SDL_Surface* surface, const std::vector<SDL_Rect>& rectangles);
     std::int64_t Prochaine_echeance(std::int64_t t) const;
-    const POLICE* Police_de(const ECRAN_TEXTE& e);
 
     std::string titre;
     bool montre_texte;
-    POLICE police_16, police_8;
-    bool police_8_chargee = false;
+    POLICE police_16;
     SON son;
 
-    // SDL
+    // SDL : la surface de la fenêtre, sans rendu OpenGL (il coûterait plus qu'il ne rend
+    // pour des images qui changent par petits bouts).
     int video = 0;  // 0 pas essayé, 1 prêt, -1 impossible
     SDL_Window* fenetre = nullptr;
-    SDL_Renderer* rendu = nullptr;
-    SDL_Texture* texture_graphique = nullptr;
-    SDL_Texture* texture_texte = nullptr;
-    int hauteur_texture_texte = 0;
+    SDL_Surface* relais = nullptr;  // si la surface n'est pas en 32 bits RVB
+    int largeur_surface = 0, hauteur_surface = 0;
+    CADRAGE cadrage;
 
     // Ce qui est à montrer.
     bool graphique_ouvert = false;
     const std::uint8_t* pixels = nullptr;
     bool graphique_change = false, texte_change = false, a_redessiner = false;
     std::int64_t derniere_image_us = -1000000000, intervalle_image_us = 16667;
-    std::vector<std::uint8_t> texte_montre;  // l'état du dernier texte présenté
+    std::vector<std::uint8_t> texte_montre;      // l'état du dernier texte présenté
     std::vector<std::uint8_t> graphique_montre;  // les pixels de la dernière image graphique
     bool clignotement_utile = false;
-    std::vector<std::uint32_t> argb;
-    std::uint64_t images = 0;
+    int hauteur_image = 0;              // de image, 0 : rien encore
+    std::vector<std::uint32_t> image;   // ce que montre la fenêtre, en ARGB, avant agrandissement
+    std::vector<std::uint32_t> nouvelle;
+    std::uint64_t images = 0, pixels_envoyes = 0;
 
     // Clavier : code de balayage qui attend son caractère de SDL_TEXTINPUT.
     static constexpr int AUCUN = -1, TEXTE_A_IGNORER = -2;

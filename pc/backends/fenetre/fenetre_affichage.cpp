@@ -1,8 +1,9 @@
-// Présentation : au plus une image par image d'affichage, et seulement si elle change.
-#include "pc/backends/fenetre/fenetre.h"
-
+// Présentation : au plus une image par image d'affichage, seulement si elle change, et
+// seulement les rangées qui ont changé, agrandies dans la surface de la fenêtre.
 #include <algorithm>
-#include <cstdio>
+
+#include "pc/backends/fenetre/fenetre.h"
+#include "pc/graphique.h"
 
 namespace pc::fenetre {
 namespace {
@@ -10,100 +11,164 @@ namespace {
 // Le VGA fait clignoter le curseur toutes les 16 images et le texte toutes les 32.
 constexpr std::int64_t DEMI_PERIODE_CURSEUR_US = 266667;
 constexpr std::int64_t DEMI_PERIODE_TEXTE_US = 2 * DEMI_PERIODE_CURSEUR_US;
+constexpr int LARGEUR_IMAGE = 640;
 
-// Ce qui, changé, change l'image : la page affichée, le curseur, le mode, les phases.
+// Ce qui, changé, change l'image : les 25 lignes montrées, le curseur, le mode, les phases.
 std::vector<std::uint8_t> Etat_texte(const ECRAN_TEXTE& e, CLIGNOTEMENT phase, bool& clignote) {
     std::size_t debut = e.page_affichee * TAILLE_PAGE;
-    std::size_t taille = std::min<std::size_t>(e.lignes * OCTETS_LIGNE, e.memoire.size() - debut);
+    std::size_t lignes = std::min<std::size_t>(e.lignes, LIGNES_AFFICHEES);
+    std::size_t taille = std::min<std::size_t>(lignes * OCTETS_LIGNE, e.memoire.size() - debut);
     std::vector<std::uint8_t> etat(e.memoire.begin() + debut, e.memoire.begin() + debut + taille);
     clignote = Curseur_visible(e);
     for (std::size_t i = 1; i < taille && !clignote; i += 2) clignote = e.memoire[debut + i] & 0x80;
     const POSITION_CURSEUR& c = e.curseur[e.page_affichee];
     etat.insert(etat.end(), {c.colonne, c.ligne, e.debut_curseur, e.fin_curseur, e.lignes,
-                             static_cast<std::uint8_t>(e.police_8_points), static_cast<std::uint8_t>(phase.curseur_allume),
-                             static_cast<std::uint8_t>(phase.texte_allume)});
+                             static_cast<std::uint8_t>(phase.curseur_allume), static_cast<std::uint8_t>(phase.texte_allume)});
     return etat;
+}
+
+// La surface de la fenêtre s'écrit telle quelle quand ses pixels sont des mots 0x00RRGGBB.
+bool Rvb_32_bits(const SDL_Surface* s) {
+    return s->format->BytesPerPixel == 4 && s->format->Rmask == 0xFF0000 && s->format->Gmask == 0xFF00 &&
+           s->format->Bmask == 0xFF;
 }
 
 }  // namespace
 
-const POLICE* FENETRE::Police_de(const ECRAN_TEXTE& e) {
-    if (!e.police_8_points) return &police_16;
-    if (!police_8_chargee) {
-        police_8_chargee = true;
-        std::string erreur;
-        if (std::optional<POLICE> p = Police_console(8, erreur)) police_8 = std::move(*p);
-        else std::fprintf(stderr, "%s\n", erreur.c_str());
-    }
-    return police_8.hauteur ? &police_8 : &police_16;
-}
-
 std::string FENETRE::Nom_rendu() const {
-    SDL_RendererInfo info{};
-    if (!rendu || SDL_GetRendererInfo(rendu, &info) != 0 || !info.name) return "aucun";
+    if (!fenetre) return "aucun";
     int l = 0, h = 0;
     SDL_GetWindowSize(fenetre, &l, &h);
-    return std::string(info.name) + ", fenêtre de " + std::to_string(l) + "x" + std::to_string(h);
+    return std::string("surface de la fenêtre (") + SDL_GetCurrentVideoDriver() + "), fenêtre de " + std::to_string(l) +
+           "x" + std::to_string(h) + ", échelle " + std::to_string(cadrage.echelle);
 }
 
-void FENETRE::Montre(SDL_Texture*& texture, int largeur, int hauteur, const std::uint32_t* image) {
-    if (!texture) texture = SDL_CreateTexture(rendu, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, largeur, hauteur);
-    SDL_UpdateTexture(texture, nullptr, image, largeur * 4);
-    SDL_RenderSetLogicalSize(rendu, largeur, hauteur);
-    SDL_SetRenderDrawColor(rendu, 0, 0, 0, 255);
-    SDL_RenderClear(rendu);
-    SDL_RenderCopy(rendu, texture, nullptr, nullptr);
-    SDL_RenderPresent(rendu);
+// Un autre mode, une autre taille d'image : la fenêtre la suit, à la même échelle.
+void FENETRE::Prepare_image(int hauteur) {
+    if (hauteur == hauteur_image) return;
+    hauteur_image = hauteur;
+    image.clear();
+    graphique_montre.clear();
+    a_redessiner = true;
+    Uint32 etat = SDL_GetWindowFlags(fenetre);
+    SDL_SetWindowMinimumSize(fenetre, LARGEUR_IMAGE, hauteur);
+    if (!(etat & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN)))
+        SDL_SetWindowSize(fenetre, LARGEUR_IMAGE * cadrage.echelle, hauteur * cadrage.echelle);
+}
+
+CIBLE FENETRE::Cible(SDL_Surface* s) {
+    if (Rvb_32_bits(s)) {
+        if (SDL_MUSTLOCK(s)) SDL_LockSurface(s);
+        return {static_cast<std::uint32_t*>(s->pixels), s->w, s->h, s->pitch / 4};
+    }
+    if (!relais || relais->w != s->w || relais->h != s->h) {
+        if (relais) SDL_FreeSurface(relais);
+        relais = SDL_CreateRGBSurfaceWithFormat(0, s->w, s->h, 32, SDL_PIXELFORMAT_RGB888);
+    }
+    return {static_cast<std::uint32_t*>(relais->pixels), relais->w, relais->h, relais->pitch / 4};
+}
+
+void FENETRE::Fin_envoi(SDL_Surface* s, const std::vector<SDL_Rect>& rectangles) {
+    if (Rvb_32_bits(s)) {
+        if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+    } else {
+        for (SDL_Rect r : rectangles) SDL_BlitSurface(relais, &r, s, &r);
+    }
+    SDL_UpdateWindowSurfaceRects(fenetre, rectangles.data(), static_cast<int>(rectangles.size()));
+    for (const SDL_Rect& r : rectangles) pixels_envoyes += static_cast<std::uint64_t>(r.w) * r.h;
     ++images;
 }
 
-void FENETRE::Presente_graphique_maintenant() {
-    argb.resize(640 * 480);
-    if (pixels) Convertit_indexe(pixels, argb.size(), argb.data());
-    else std::fill(argb.begin(), argb.end(), PALETTE_VGA[0]);
-    Montre(texture_graphique, 640, 480, argb.data());
+bool FENETRE::Envoie_tout() {
+    SDL_Surface* s = SDL_GetWindowSurface(fenetre);
+    if (!s || image.empty()) return false;
+    largeur_surface = s->w;
+    hauteur_surface = s->h;
+    cadrage = Cadre(s->w, s->h, LARGEUR_IMAGE, hauteur_image);
+    CIBLE c = Cible(s);
+    for (int y = 0; y < c.hauteur; ++y) std::fill_n(c.pixels + static_cast<std::size_t>(y) * c.pas, c.largeur, PALETTE_VGA[0]);
+    Agrandit(image.data(), LARGEUR_IMAGE, {0, 0, LARGEUR_IMAGE, hauteur_image}, cadrage, c);
+    Fin_envoi(s, {SDL_Rect{0, 0, s->w, s->h}});
+    return true;
 }
 
-void FENETRE::Presente_texte_maintenant(const ECRAN_TEXTE& e, std::int64_t t) {
+bool FENETRE::Envoie(const std::vector<ZONE>& zones) {
+    if (zones.empty()) return false;
+    SDL_Surface* s = SDL_GetWindowSurface(fenetre);
+    if (!s) return false;
+    // Fenêtre agrandie entre-temps : tout se replace.
+    if (s->w != largeur_surface || s->h != hauteur_surface) return Envoie_tout();
+    CIBLE c = Cible(s);
+    std::vector<SDL_Rect> rectangles;
+    for (const ZONE& z : zones) {
+        ZONE r = Agrandit(image.data(), LARGEUR_IMAGE, z, cadrage, c);
+        if (r.largeur > 0) rectangles.push_back({r.x, r.y, r.largeur, r.hauteur});
+    }
+    Fin_envoi(s, rectangles);
+    return true;
+}
+
+bool FENETRE::Presente_graphique_maintenant() {
+    Prepare_image(480);
+    static const std::vector<std::uint8_t> noir(LARGEUR_IMAGE * 480, 0);
+    const std::uint8_t* source = pixels ? pixels : noir.data();
+    // Les rangées que la bibliothèque a touchées, quand c'est son image qu'on montre.
+    std::vector<bool> a_voir = Prend_rangees_touchees();
+    if (source != Pixels_graphiques()) a_voir.clear();
+    const std::size_t n = LARGEUR_IMAGE * 480;
+    if (a_redessiner || graphique_montre.size() != n || image.size() != n) {
+        graphique_montre.assign(source, source + n);
+        image.resize(n);
+        Convertit_indexe(source, n, image.data());
+        return Envoie_tout();
+    }
+    // Un programme qui redessine la même chose (le mur du casse-briques, à chaque passe)
+    // ne coûte ni conversion ni envoi.
+    std::vector<ZONE> zones = Zones_changees(graphique_montre.data(), source, LARGEUR_IMAGE, 480, 1, a_voir);
+    for (const ZONE& z : zones) {
+        for (int y = z.y; y < z.y + z.hauteur; ++y) {
+            std::size_t i = static_cast<std::size_t>(y) * LARGEUR_IMAGE + z.x;
+            std::copy_n(source + i, z.largeur, graphique_montre.begin() + static_cast<std::ptrdiff_t>(i));
+            Convertit_indexe(source + i, z.largeur, image.data() + i);
+        }
+    }
+    return Envoie(zones);
+}
+
+bool FENETRE::Presente_texte_maintenant(const ECRAN_TEXTE& e, std::int64_t t) {
     CLIGNOTEMENT phase{t / DEMI_PERIODE_CURSEUR_US % 2 == 0, t / DEMI_PERIODE_TEXTE_US % 2 == 0};
     std::vector<std::uint8_t> etat = Etat_texte(e, phase, clignotement_utile);
-    if (etat == texte_montre && !a_redessiner) return;
+    if (etat == texte_montre && !a_redessiner) return false;
     texte_montre = std::move(etat);
-    const POLICE* p = Police_de(e);
-    int hauteur = Hauteur_texte(e, *p);
-    if (hauteur != hauteur_texture_texte && texture_texte) {
-        SDL_DestroyTexture(texture_texte);
-        texture_texte = nullptr;
+    const int hauteur = Hauteur_texte(police_16);
+    Prepare_image(hauteur);
+    nouvelle.resize(static_cast<std::size_t>(LARGEUR_TEXTE) * hauteur);
+    Dessine_texte(e, police_16, phase, nouvelle.data());
+    if (a_redessiner || image.size() != nouvelle.size()) {
+        image.swap(nouvelle);
+        return Envoie_tout();
     }
-    hauteur_texture_texte = hauteur;
-    argb.resize(static_cast<std::size_t>(LARGEUR_TEXTE) * hauteur);
-    Dessine_texte(e, *p, phase, argb.data());
-    Montre(texture_texte, LARGEUR_TEXTE, hauteur, argb.data());
+    std::vector<ZONE> zones = Zones_changees(reinterpret_cast<const std::uint8_t*>(image.data()),
+                                             reinterpret_cast<const std::uint8_t*>(nouvelle.data()), LARGEUR_TEXTE, hauteur,
+                                             4, {});
+    image.swap(nouvelle);
+    return Envoie(zones);
 }
 
 void FENETRE::Presente_si_due() {
     if (!fenetre) return;
     std::int64_t t = Temps_us();
     if (t - derniere_image_us < intervalle_image_us) return;
-    bool montre = graphique_ouvert || montre_texte;
-    if (!montre) return;
+    if (!graphique_ouvert && !montre_texte) return;
+    bool envoye;
     if (graphique_ouvert) {
         if (!graphique_change && !a_redessiner) return;
-        // Un programme qui redessine la même chose (le mur du casse-briques, à chaque passe)
-        // ne coûte pas une image de plus.
-        graphique_change = false;
-        if (!a_redessiner && pixels && graphique_montre.size() == 640 * 480 &&
-            std::equal(graphique_montre.begin(), graphique_montre.end(), pixels))
-            return;
-        Presente_graphique_maintenant();
-        if (pixels) graphique_montre.assign(pixels, pixels + 640 * 480);
-        else graphique_montre.clear();
+        envoye = Presente_graphique_maintenant();
     } else {
-        Presente_texte_maintenant(Ecran(), t);
-        texte_change = false;
+        envoye = Presente_texte_maintenant(Ecran(), t);
     }
-    graphique_change = a_redessiner = false;
-    derniere_image_us = t;
+    graphique_change = texte_change = a_redessiner = false;
+    if (envoye) derniere_image_us = t;
 }
 
 std::int64_t FENETRE::Prochaine_echeance(std::int64_t t) const {

@@ -1,5 +1,7 @@
 #include "pc/backends/fenetre/rendu.h"
 
+#include <algorithm>
+
 #include "pc/palette.h"
 
 namespace pc::fenetre {
@@ -39,7 +41,7 @@ void Dessine_texte(const ECRAN_TEXTE& e, const POLICE& p, CLIGNOTEMENT phase, st
     const std::uint8_t* page = e.memoire.data() + e.page_affichee * TAILLE_PAGE;
     const POSITION_CURSEUR& c = e.curseur[e.page_affichee];
     bool curseur = phase.curseur_allume && Curseur_visible(e);
-    for (int l = 0; l < e.lignes; ++l) {
+    for (int l = 0; l < std::min<int>(e.lignes, LIGNES_AFFICHEES); ++l) {
         for (int col = 0; col < COLONNES; ++col) {
             std::size_t i = (static_cast<std::size_t>(l) * COLONNES + col) * 2;
             if (e.page_affichee * TAILLE_PAGE + i + 1 >= e.memoire.size()) return;

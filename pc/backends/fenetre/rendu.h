@@ -14,9 +14,10 @@ extern const std::array<std::uint32_t, 16> PALETTE_VGA;
 // Un indice de couleur par octet vers ARGB ; seuls les 4 bits bas comptent.
 void Convertit_indexe(const std::uint8_t* indices, std::size_t nombre, std::uint32_t* argb);
 
-// Largeur et hauteur en pixels de l'écran texte dans cette police.
+// Largeur et hauteur en pixels de l'écran texte dans cette police : les 25 lignes que les
+// programmes dessinent, même en mode 43/50 lignes (le terminal n'en montre pas plus).
 constexpr int LARGEUR_TEXTE = COLONNES * 8;
-inline int Hauteur_texte(const ECRAN_TEXTE& e, const POLICE& p) { return e.lignes * p.hauteur; }
+inline int Hauteur_texte(const POLICE& p) { return LIGNES_AFFICHEES * p.hauteur; }
 
 // Phases du clignotement, que le pilote fait avancer avec le temps.
 struct CLIGNOTEMENT {
@@ -24,7 +25,8 @@ struct CLIGNOTEMENT {
     bool texte_allume = true;  // bit 7 de l'attribut : le caractère s'éteint par moments
 };
 
-// Dessine la page affichée (LARGEUR_TEXTE x Hauteur_texte pixels, ligne après ligne).
+// Dessine les 25 premières lignes de la page affichée (LARGEUR_TEXTE x Hauteur_texte
+// pixels, ligne après ligne).
 void Dessine_texte(const ECRAN_TEXTE& e, const POLICE& p, CLIGNOTEMENT phase, std::uint32_t* argb);
 
 }  // namespace pc::fenetre

@@ -71,17 +71,22 @@ TEST_F(TEXTE_ESSAI, LeCurseurOccupeSesLignesEtireesALaHauteurDeLaCase) {
     EXPECT_EQ(Pixel(40, 8 + 3), PALETTE_VGA[0]);
 }
 
-TEST_F(TEXTE_ESSAI, MontreLaPageAfficheeEtSes50Lignes) {
+TEST_F(TEXTE_ESSAI, MontreLaPageAfficheeEtSes25PremieresLignesMemeEn50) {
     Place(0, 0, 'A', 0x0F, 1);
     e.page_affichee = 1;
     Dessine();
     EXPECT_EQ(Pixel(0, 0), PALETTE_VGA[15]);
     e.page_affichee = 0;
     e.lignes = 50;
-    Place(79, 49, 'A', 0x0F);  // au-delà de 4096 octets : déborde sur la page suivante
-    image.assign(LARGEUR_TEXTE * 50 * 4, 0);
+    Place(79, 24, 'A', 0x0F);
+    Place(0, 25, 'A', 0x0F);  // au-delà de ce que les programmes dessinent : pas montré
+    const std::uint32_t temoin = 0x12345678;
+    image.assign(LARGEUR_TEXTE * 50 * 4, temoin);
     Dessine();
-    EXPECT_EQ(Pixel(79 * 8, 49 * 4), PALETTE_VGA[15]);
+    EXPECT_EQ(Pixel(79 * 8, 24 * 4), PALETTE_VGA[15]);
+    EXPECT_EQ(Pixel(0, 25 * 4 - 1), PALETTE_VGA[0]);
+    EXPECT_EQ(Pixel(0, 25 * 4), temoin);
+    EXPECT_EQ(Hauteur_texte(p), 25 * 4);
 }
 
 }  // namespace
