@@ -236,7 +236,7 @@ TEST(Aide, F9MontreLAideEtUneToucheRendLeRegistreTelQuel) {
     s.Touche(F(9));
     EXPECT_EQ(s.Lance(), -1);
     const std::string aide = s.simule->Texte_ecran();
-    for (const char* mot : {"Ins", "F8", "Suppr", "F3", "F4", "F5", "F6", "F1", "F2", "F10", "PgPréc", "Échap", "Inser",
+    for (const char* mot : {"Ins", "F8", "Suppr", "F3", "F4", "F5", "F6", "F7", "F1", "F2", "F10", "PgPréc", "Échap", "Inser",
                             "X pointée", "@ rapprochée", "Case rouge", "Solde Carte", "Solde Net", "Solde Banque",
                             "Ctrl+F", "débit"})
         EXPECT_NE(aide.find(mot), std::string::npos) << mot;
