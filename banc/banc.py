@@ -165,6 +165,41 @@ def Banc_octets(construction, dossier, passages):
     print("\nplus grand rapport médian : %.2f×" % pire)
 
 
+# Les touches de la session du film, telles qu'un terminal xterm les envoie.
+TOUCHES_COMPTES = [("compte ouvert", b"banc\r"), ("Début", b"\x1b[H"), ("Bas", b"\x1b[B"),
+                   ("PgDn", b"\x1b[6~"), ("PgDn (défile)", b"\x1b[6~"), ("PgUp", b"\x1b[5~"),
+                   ("PgUp (défile)", b"\x1b[5~"), ("Ins (ouvre une ligne)", b"\x1b[2~"), ("une case", b"1"),
+                   ("Échap (referme la ligne)", b"\x1b"), ("Suppr", b"\x1b[3~"), ("O (ferme une ligne)", b"o")]
+
+
+def Octets_comptes_reel(construction, dossier):
+    """Le vrai comptes, mêmes touches à la même date (libfaketime) : ce que le film représente."""
+    faketime = [c for c in ("/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1",) if os.path.exists(c)]
+    Prepare_compte(dossier)
+    env = {"TERM": "xterm-256color"}
+    if faketime:
+        env.update({"LD_PRELOAD": faketime[0], "FAKETIME": "@1998-07-14 10:00:00"})
+    p, maitre, _ = Pty([os.path.join(construction, "comptes", "comptes")], Environnement(env), dossier)
+
+    def Jusqu_au_calme():
+        n = 0
+        while True:
+            morceau = Lit(maitre, CALME)
+            if not morceau:
+                return n
+            n += len(morceau)
+
+    octets = [("premier écran", Jusqu_au_calme())]
+    for nom, touches in TOUCHES_COMPTES:
+        os.write(maitre, touches)
+        octets.append((nom, Jusqu_au_calme()))
+    os.killpg(p.pid, signal.SIGKILL)
+    p.wait()
+    os.close(maitre)
+    print("\nLe vrai comptes sous xterm-256color, mêmes touches (sans le redessin) : " +
+          ", ".join("%s %d" % o for o in octets))
+
+
 def Banc_demarrage(construction, dossier, passages):
     print("\n## Lancement jusqu'au premier écran et mémoire résidente (xterm-256color, %d passages)" % passages)
     print("%-36s %-26s %-24s" % ("", "ms min / médiane / max", "RSS Mo min / méd. / max"))
@@ -235,6 +270,7 @@ def main():
     try:
         Prepare_compte(dossier)
         Banc_octets(construction, dossier, a.passages)
+        Octets_comptes_reel(construction, tempfile.mkdtemp(prefix="banc-reel-", dir=dossier))
         Banc_demarrage(construction, dossier, max(3 * a.passages, 11))
         if not a.sans_autres:
             Autres_bancs(construction)
