@@ -154,7 +154,7 @@ struct TERMINAL_ESSAYE {
 
 const TERMINAL_ESSAYE TERMINAUX[] = {
     {"xterm-256color", false}, {"xterm-256color", true}, {"screen-256color", false},
-    {"tmux-256color", false},  {"vt220", false},        {"vt100", false},
+    {"tmux-256color", false},  {"vt220", false},        {"vt100", false},         {"linux", false},
 };
 
 // Ce que doit montrer la case d'après les couleurs que le rendu emploie pour ce terminal.
