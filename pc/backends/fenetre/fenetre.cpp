@@ -18,14 +18,6 @@ bool Variable(const char* nom) {
     return v && *v;
 }
 
-// Le plus grand facteur entier qui tient dans l'écran de l'hôte, à un dixième près pour
-// le cadre et les barres du bureau.
-int Echelle_initiale(int largeur, int hauteur) {
-    SDL_Rect r;
-    if (SDL_GetDisplayUsableBounds(0, &r) != 0) return 1;
-    return std::max(1, std::min(r.w * 9 / 10 / largeur, r.h * 9 / 10 / hauteur));
-}
-
 }  // namespace
 
 std::unique_ptr<FENETRE> FENETRE::Cree(const std::string& titre, bool montre_texte, std::string& erreur) {
@@ -65,14 +57,23 @@ bool FENETRE::Initialise_video() {
     return true;
 }
 
+// Le plus grand facteur entier qui tient dans l'écran de l'hôte, à un dixième près pour
+// le cadre et les barres du bureau.
+int FENETRE::Echelle_qui_tient(int largeur, int hauteur) {
+    SDL_Rect r;
+    if (SDL_GetDisplayUsableBounds(0, &r) != 0) return 1;
+    return std::max(1, std::min(r.w * 9 / 10 / largeur, r.h * 9 / 10 / hauteur));
+}
+
 int FENETRE::Hauteur_image() const { return graphique_ouvert || !montre_texte ? 480 : Hauteur_texte(police_16); }
 
 void FENETRE::Ouvre_fenetre() {
     if (fenetre || !Initialise_video()) return;
     const int hauteur = Hauteur_image();
-    int k = Echelle_initiale(640, hauteur);
+    int k = Echelle_qui_tient(640, hauteur);
+    // Cachée jusqu'à sa première image : elle paraît à la taille du mode qu'elle montre.
     fenetre = SDL_CreateWindow(titre.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 640 * k, hauteur * k,
-                               SDL_WINDOW_RESIZABLE);
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
     if (!fenetre) return;
     SDL_SetWindowMinimumSize(fenetre, 640, hauteur);
     cadrage = {k, 0, 0};
