@@ -27,7 +27,7 @@ constexpr LIGNE_AIDE AIDE[] = {
     {" F2     change d'usager                Suppr, Retour arrière  effacent", A_BLANC},
     {" F10    sauve et quitte                Montant : la 1re touche remplace le", A_BLANC},
     {" Haut Bas PgPréc PgSuiv Début Fin      champ ; -45,30 est un débit de 45,30", A_BLANC},
-    {"        parcourent le registre", A_BLANC},
+    {" F4 totaux  F5 cherche  F7 relevé PDF  (Haut Bas... parcourent le registre)", A_BLANC},
     {" Vf : X pointée sur le relevé, @ rapprochée. Case rouge en bout de ligne : la", A_BLANC},
     {" suite ininterrompue d'opérations marquées depuis le début du compte.", A_BLANC},
     {" Solde Carte : somme des X.  Solde Net : de tout.  Solde Banque : somme des @.", A_BLANC},

@@ -1,32 +1,20 @@
 #include "comptes/avis.h"
 
-#include <algorithm>
-#include <array>
-
 #include "comptes/donnees.h"
+#include "comptes/messages.h"
+#include "comptes/registre_ecran.h"
 #include "comptes/verrou_usager.h"
 #include "pc/cp437.h"
-#include "pc/ecran_texte.h"
 #include "pc/fichiers_dos.h"
 #include "pc/programme.h"
 
 namespace comptes {
-namespace {
-
-constexpr std::uint8_t A_AVIS = 0x4F;  // blanc sur rouge : il se voit
-constexpr int LIGNE_AVIS = 25;
-
-}  // namespace
 
 ecran::TOUCHE Avis(const ecran::TEXTE& texte) {
-    std::uint8_t* ligne = pc::Memoire_video() + (LIGNE_AVIS - 1) * pc::OCTETS_LIGNE;
-    std::array<std::uint8_t, pc::OCTETS_LIGNE> avant{};
-    std::copy_n(ligne, avant.size(), avant.begin());
-    ecran::TEXTE montre = " " + texte.substr(0, pc::COLONNES - 2);
-    montre.resize(pc::COLONNES, ' ');
-    ecran::Ecrit_xy(1, LIGNE_AVIS, montre, A_AVIS);
+    const LIGNE_25 gardee = Garde_ligne_25();
+    Ecrit_ligne_25(pc::Cp437_vers_utf8(texte), A_ALERTE);
     const ecran::TOUCHE touche = ecran::Lit_touche();
-    std::copy(avant.begin(), avant.end(), ligne);
+    Remet_ligne_25(gardee);
     return touche;
 }
 
@@ -40,12 +28,24 @@ void Avis_ouverture() {
         Avis(Nom_fichier_noms() + pc::Cp437(" en lecture seule : aucun compte ne pourra être ajouté"));
 }
 
+namespace {
+
+// Échap finit le programme : rien n'est ouvert, rien n'est écrit.
+bool Refuse_usager(const ecran::TEXTE& raison) {
+    if (Avis(raison + pc::Cp437(" - Échap : quitter")) == ecran::T_ECHAP) pc::Termine(0);
+    return false;
+}
+
+}  // namespace
+
 bool Usager_pris(const ecran::TEXTE& usager) {
     long detenteur = 0;
-    if (Prend_usager(usager, detenteur)) return true;
-    if (Avis(Texte_usager_tenu(usager, detenteur) + pc::Cp437(" - Échap : quitter")) == ecran::T_ECHAP)
-        pc::Termine(0);
-    return false;
+    if (!Prend_usager(usager, detenteur)) return Refuse_usager(Texte_usager_tenu(usager, detenteur));
+    // Un usager nouveau là où rien ne peut s'écrire : dit avant qu'il ne tape quoi que ce soit.
+    const ecran::TEXTE noms = Nom_fichier_noms();
+    if (!pc::Dos_present(noms) && pc::Dos_ecriture_possible(noms) != pc::DOS_OK)
+        return Refuse_usager(pc::Cp437("Dossier en lecture seule : pas de compte neuf pour ") + usager);
+    return true;
 }
 
 }  // namespace comptes

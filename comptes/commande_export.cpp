@@ -1,14 +1,13 @@
 #include "comptes/commande_export.h"
 
-#include <cstdio>
-#include <optional>
-
 #include "comptes/echec.h"
 #include "comptes/export.h"
 #include "comptes/fichiers_comptes.h"
+#include "comptes/historique.h"
 #include "comptes/lecture_comptes.h"
 #include "comptes/registre.h"
 #include "comptes/report.h"
+#include "comptes/textes_sortie.h"
 #include "pc/cp437.h"
 #include "pc/horloge.h"
 #include "pc/programme.h"
@@ -90,9 +89,6 @@ SOLDES_LUS Soldes_de(const std::vector<OPERATION>& operations) {
     return s;
 }
 
-TEXTE A_droite(const TEXTE& t, std::size_t largeur) { return t.size() >= largeur ? t : TEXTE(largeur - t.size(), ' ') + t; }
-TEXTE A_gauche(const TEXTE& t, std::size_t largeur) { return t.size() >= largeur ? t : t + TEXTE(largeur - t.size(), ' '); }
-
 TEXTE Ligne_compte(int n, const TEXTE& nom) {
     std::vector<OPERATION> operations;
     const TEXTE fichier = Nom_fichier_compte(static_cast<std::uint8_t>(n));
@@ -124,16 +120,10 @@ void Liste(const DEMANDE& d, int annee) {
     pc::Ecrit_sortie_standard(o);
 }
 
-// Les archives d'abord, la plus ancienne en tête ; seul le report de la plus
-// ancienne reste, les suivants ne font que reprendre les totaux archivés.
-std::vector<OPERATION> Historique(std::uint8_t n, int annee) {
-    std::vector<OPERATION> tout;
-    auto ajoute = [&tout](const std::vector<OPERATION>& ops) {
-        tout.insert(tout.end(), ops.begin() + (tout.empty() || ops.empty() ? 0 : 1), ops.end());
-    };
-    for (const ARCHIVE& a : Archives_du_compte(n, annee)) ajoute(Lit_operations(a.nom));
-    ajoute(Lit_operations(Nom_fichier_compte(n)));
-    return tout;
+std::vector<OPERATION> Historique_du_compte(std::uint8_t n, int annee) {
+    std::vector<std::vector<OPERATION>> archives;
+    for (const ARCHIVE& a : Archives_du_compte(n, annee)) archives.push_back(Lit_operations(a.nom));
+    return Historique(archives, Lit_operations(Nom_fichier_compte(n)));
 }
 
 void Exporte_comptes(const DEMANDE& d, int annee) {
@@ -146,7 +136,7 @@ void Exporte_comptes(const DEMANDE& d, int annee) {
         if (d.compte != 0 && n != d.compte) continue;
         const auto numero = static_cast<std::uint8_t>(n);
         comptes.push_back({numero, liste.noms[static_cast<std::size_t>(n - 1)],
-                           d.archives ? Historique(numero, annee) : Lit_operations(Nom_fichier_compte(numero))});
+                           d.archives ? Historique_du_compte(numero, annee) : Lit_operations(Nom_fichier_compte(numero))});
     }
     pc::Ecrit_sortie_standard(Exporte(d.format, comptes, annee));
 }

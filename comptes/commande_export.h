@@ -5,10 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "pc/ligne_commande.h"
+
 namespace comptes {
 
 // Statut d'un usage fautif (message court sur la sortie d'erreur).
-constexpr int STATUT_USAGE = 64;
+constexpr int STATUT_USAGE = pc::STATUT_USAGE;
 
 // Vrai pour --liste et --exporte : le reste de la ligne leur appartient.
 bool Est_commande_export(const std::string& premier);

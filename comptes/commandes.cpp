@@ -5,8 +5,8 @@
 #include "comptes/choix.h"
 #include "comptes/cumule.h"
 #include "comptes/edition.h"
+#include "comptes/imprime.h"
 #include "comptes/modifications.h"
-#include "comptes/message_etat.h"
 #include "comptes/registre_ecran.h"
 #include "comptes/soldes.h"
 #include "comptes/trouve.h"
@@ -48,7 +48,7 @@ struct COMMANDE {
 constexpr COMMANDE COMMANDES[] = {
     {ecran::T_F1, Compte_suivant},   {ecran::T_F2, Change_usager},  {ecran::T_F3, Coche},
     {ecran::T_F4, Cumule},           {ecran::T_F5, Trouve},        {ecran::T_F6, Rapproche},
-    {ecran::T_F7, Rien},             {ecran::T_F8, Modifie},       {ecran::T_F9, Montre_aide},
+    {ecran::T_F7, Imprime},          {ecran::T_F8, Modifie},       {ecran::T_F9, Montre_aide},
     {ecran::T_DEBUT, Premiere_page}, {ecran::T_FIN, Derniere_page}, {ecran::T_HAUT, Monte},
     {ecran::T_BAS, Descend},         {ecran::T_PAGE_HAUT, Page_haut}, {ecran::T_PAGE_BAS, Page_bas},
     {ecran::T_INSER, Insere},        {ecran::T_SUPPR, Confirme_suppression}, {ecran::T_GAUCHE, Rien},
@@ -66,7 +66,6 @@ void Demarre() {
     Reinitialise_donnees();
     vue = VUE{};
     soldes = SOLDES{};
-    Oublie_message();
     Oublie_recherche();
     ecran::Choisit_forme_date(ecran::FORME_DATE::ANNEE_2_CHIFFRES);
     pc::Mode_texte_couleur(true);
@@ -92,7 +91,6 @@ void Boucle_de_commandes() {
         TOUCHE t;
         do t = ecran::Lit_touche();
         while (t != ecran::T_F10 && !Commande(t));
-        Retire_message();
         if (t == ecran::T_F10) return;
         Commande(t)->action();
     }

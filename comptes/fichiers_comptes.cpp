@@ -115,13 +115,13 @@ void Ecrit_noms() {
 }
 
 void Charge_compte(std::uint8_t n) {
-    for (int i = 1; i <= MAX_OPERATIONS; ++i) Vide_operation(i);
     const ecran::TEXTE nom = Nom_fichier_compte(n);
     etat_fichier = ETAT_FICHIER{};
-    etat_fichier.lecture_seule = pc::Dos_ecriture_possible(nom) != pc::DOS_OK ||
-                                 pc::Dos_ecriture_possible(Nom_secours(nom)) != pc::DOS_OK;
-    std::string octets;
-    const int code = Lit_fichier(nom, octets);
+    // Le compte et son dossier ; une copie de secours en lecture seule se verra à
+    // la sauvegarde, qui mettra alors le registre en sauvetage.
+    etat_fichier.lecture_seule = pc::Dos_ecriture_possible(nom) != pc::DOS_OK;
+    pc::FICHIER_DOS f;
+    int code = pc::Dos_ouvre(nom, pc::MODE_DOS::LECTURE, f);
     if (code == pc::DOS_FICHIER_INTROUVABLE) {  // listé, jamais sauvé : un compte neuf
         Nouveau_compte();
         etat_fichier.sans_fichier = true;
@@ -130,21 +130,36 @@ void Charge_compte(std::uint8_t n) {
         return;
     }
     if (code != pc::DOS_OK) Echec(code, nom);
-    const std::uint64_t enregistrements = (octets.size() + TAILLE_OPERATION - 1) / TAILLE_OPERATION;
+    std::uint64_t taille = 0;
+    if ((code = pc::Dos_taille(f, taille))) Echec(code, nom);
+    // D'une seule lecture, dans le registre même quand le fichier y tient : chaque
+    // enregistrement y est déjà à sa case, ou plus haut après une archive.
+    std::string tampon;
+    char* octets = reinterpret_cast<char*>(&Operation(1));
+    if (taille > MAX_OPERATIONS * TAILLE_OPERATION) {
+        tampon.resize(static_cast<std::size_t>(taille));
+        octets = tampon.data();
+    }
+    std::size_t lus = 0;
+    if ((code = pc::Dos_lit(f, octets, static_cast<std::size_t>(taille), lus))) Echec(code, nom);
+    Ferme(f, nom);
+    const std::uint64_t enregistrements = (lus + TAILLE_OPERATION - 1) / TAILLE_OPERATION;
     int i = 0;
     std::int16_t coupure = 0;
     bool seuil_passe = false;
-    for (std::size_t pos = 0; pos < octets.size(); pos += TAILLE_OPERATION) {
+    for (std::size_t pos = 0; pos < lus; pos += TAILLE_OPERATION) {
         i = Passe_seuil(i + 1, coupure, seuil_passe, enregistrements, n, nom);
         if (i > MAX_OPERATIONS) Echec_compte(CODE_REGISTRE_PLEIN, nom);
-        if (octets.size() - pos < TAILLE_OPERATION) Echec_compte(pc::DOS_LECTURE_COURTE, nom);
-        std::memcpy(&Operation(i), octets.data() + pos, TAILLE_OPERATION);
+        if (lus - pos < TAILLE_OPERATION) Echec_compte(pc::DOS_LECTURE_COURTE, nom);
+        char* const case_i = reinterpret_cast<char*>(&Operation(i));
+        if (case_i != octets + pos) std::memmove(case_i, octets + pos, TAILLE_OPERATION);
         Borne_longueurs(Operation(i));
         Suit_annee(i, coupure);
     }
+    for (int j = i + 1; j <= MAX_OPERATIONS; ++j) Vide_operation(j);
     registre.nombre = static_cast<std::int16_t>(i);
     liste.compte = n;
-    etat_fichier.image = Octets_registre();
+    if (etat_fichier.lecture_seule) etat_fichier.image = Octets_registre();
 }
 
 void Ouvre_compte_ajoute(std::uint8_t n) {

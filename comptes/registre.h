@@ -30,7 +30,7 @@ struct LISTE_COMPTES {
 struct ETAT_FICHIER {
     bool lecture_seule = false;  // rien ne sera écrit ; un registre changé ira en sauvetage
     bool sans_fichier = false;   // listé sans fichier : ouvert comme un compte neuf
-    std::string image;           // le registre tel qu'ouvert, en octets
+    std::string image;           // en lecture seule : le registre tel qu'ouvert, en octets
 };
 
 extern REGISTRE registre;

@@ -1,11 +1,9 @@
 #include "comptes/trouve.h"
 
-#include "comptes/message_etat.h"
+#include "comptes/messages.h"
 #include "comptes/recherche.h"
 #include "comptes/registre_ecran.h"
 #include "comptes/zone_ecran.h"
-#include "pc/console.h"
-#include "pc/cp437.h"
 
 namespace comptes {
 namespace {
@@ -45,8 +43,7 @@ void Trouve() {
     derniere_recherche = texte;
     const auto trouvee = Cherche(texte, vue.courante);
     if (!trouvee) {
-        pc::Sonnerie();
-        Montre_message("Introuvable");
+        Refus("Introuvable");
         return;
     }
     Va_a(*trouvee);

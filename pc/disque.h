@@ -19,6 +19,8 @@ public:
 
     // Noms des entrées du dossier.
     virtual int Liste(std::vector<std::string>& noms) = 0;
+    // Une entrée de ce nom exact est là (sans parcourir le dossier).
+    virtual bool Existe(const std::string& nom) = 0;
     // Fichier existant ; un dossier ou un fichier en lecture seule ouvert pour
     // écrire rend 5.
     virtual int Ouvre(const std::string& nom, MODE_DOS mode, POIGNEE& poignee) = 0;

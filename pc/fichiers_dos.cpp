@@ -57,10 +57,11 @@ int Nom_hote(DISQUE& disque, std::string_view nom_dos, std::string& hote, bool& 
     if (nom_dos.find_first_of(std::string_view("/\\\0", 3)) != std::string_view::npos)
         return DOS_CHEMIN_INTROUVABLE;
     hote = Cp437_vers_utf8(nom_dos);
+    // La graphie exacte sans parcourir le dossier : le cas courant, à chaque ouverture.
+    existe = disque.Existe(hote);
+    if (existe) return DOS_OK;
     std::vector<std::string> entrees;
     if (int code = disque.Liste(entrees)) return code;
-    existe = std::find(entrees.begin(), entrees.end(), hote) != entrees.end();
-    if (existe) return DOS_OK;
     std::sort(entrees.begin(), entrees.end());
     const std::string cherche = Forme_dos(nom_dos);
     for (const std::string& e : entrees) {

@@ -86,7 +86,9 @@ TEST(Coupures, TueAuHasardPendantLesSauvegardesChaqueFichierResteEntier) {
         waitpid(fils, &etat, 0);
         ASSERT_TRUE(WIFSIGNALED(etat)) << "le fils a fini seul : " << etat;
         ASSERT_TRUE(comptes_possibles.count(Contenu("ABC.$1"))) << "tour " << tours;
-        if (std::filesystem::exists("ABC.$1s")) ASSERT_TRUE(comptes_possibles.count(Contenu("ABC.$1s"))) << tours;
+        if (std::filesystem::exists("ABC.$1s")) {
+            ASSERT_TRUE(comptes_possibles.count(Contenu("ABC.$1s"))) << "tour " << tours;
+        }
         ASSERT_TRUE(noms_possibles.count(Contenu("ABC.bib"))) << "tour " << tours;
         const auto noms = essais::Fichiers_du_dossier();
         if (std::any_of(noms.begin(), noms.end(), [](const std::string& n) { return n.ends_with(".provisoire"); }))

@@ -6,6 +6,7 @@
 
 #include "comptes/commande_export.h"
 #include "comptes/dates_completes.h"
+#include "comptes/historique.h"
 #include "comptes/tests/session.h"
 #include "pc/processus.h"
 
@@ -192,13 +193,20 @@ TEST_F(EXPORT, LaListeDonneChaqueCompteEtSesArchives) {
     EXPECT_EQ(lignes[5], "  04.$1     compte  1  2004      2 opérations");
 }
 
-// Deux archives : 98 (report 10 et deux opérations) puis 05 (report 40 = 10 + 30).
+// Deux archives : 98 (report 10 et deux opérations) puis 05 (report 40 = 10 + 30),
+// où un autre usager au même numéro de compte a ajouté son propre bloc ; le report
+// du compte (100 = 40 + 60) est daté de la dernière opération archivée.
 TEST_F(EXPORT, AvecLesArchivesLHistoireEntiereFinitSurLeSoldeNet) {
+    std::vector<LIGNE> compte = COURANT;
+    compte[0].date = "10/01/05";
+    Ecrit("ABC.$1", Fichier_de(compte));
     Ecrit("98.$1", Fichier_de({{"01/01/98", "", "", "Report", "", "", 10.0, '@'},
                                {"02/06/98", "", "", "Loyer", "", "", 50.0, '@'},
                                {"03/06/98", "", "", "", "", "", -20.0, '@'}}));
     Ecrit("05.$1", Fichier_de({{"03/06/98", "", "", "Report", "", "", 40.0, '@'},
-                               {"10/01/05", "", "", "", "", "", 60.0, '@'}}));
+                               {"10/01/05", "", "", "", "", "", 60.0, '@'},
+                               {"01/01/05", "", "", "Report", "", "", 7.0, ' '},
+                               {"05/05/05", "", "", "", "Autre usager", "", 1000.0, ' '}}));
     ASSERT_EQ(Lance({"--exporte", "csv", "abc", "1", "--archives"}), 0) << erreur;
     const auto lignes = Lignes(sortie, "\r\n");
     ASSERT_EQ(lignes.size(), 1u + 3 + 1 + 3);  // l'en-tête, 98 entier, 05 sans report, le compte sans report
@@ -211,6 +219,7 @@ TEST_F(EXPORT, AvecLesArchivesLHistoireEntiereFinitSurLeSoldeNet) {
 
     ASSERT_EQ(Lance({"--exporte", "ledger", "abc", "1", "--archives"}), 0) << erreur;
     EXPECT_EQ(sortie.find("Capitaux:Report"), sortie.rfind("Capitaux:Report")) << "un seul report";
+    EXPECT_EQ(sortie.find("Autre usager"), std::string::npos);
 }
 
 TEST_F(EXPORT, UnMauvaisUsageFinitSur64EtUnCompteIllisibleSurLeCodeDuDos) {
@@ -245,6 +254,36 @@ TEST_F(EXPORT, RienNEstEcritMemePourUnCompteDePlusDe500Operations) {
     EXPECT_EQ(Lignes(sortie, "\r\n").size(), 521u);
     ASSERT_EQ(Lance({"--liste", "abc"}), 0) << erreur;
     EXPECT_EQ(Fichiers_du_dossier(), avant);
+}
+
+}  // namespace
+
+namespace {
+
+// Une opération réduite à ce qui compte pour l'histoire : date, montant, report ou non.
+comptes::OPERATION H(const char* date, double montant, bool report = false) {
+    return Op(date, montant, report ? "Report" : "");
+}
+
+std::vector<double> Montants(const std::vector<comptes::OPERATION>& ops) {
+    std::vector<double> m;
+    for (const auto& op : ops) m.push_back(op.Montant());
+    return m;
+}
+
+TEST(Historique, LeBlocQuiMeneAuReportSuivantEstGardeLesAutresNon) {
+    // 93 : notre bloc (report 5, +10), puis celui d'un autre (report 1, +2).
+    const std::vector<comptes::OPERATION> a93 = {H("01/01/93", 5, true), H("31/12/93", 10), H("01/01/93", 1, true),
+                                                 H("30/06/93", 2)};
+    // 94 : un bloc d'un autre d'abord, puis le nôtre (report 15 = 5 + 10, +20).
+    const std::vector<comptes::OPERATION> a94 = {H("01/01/94", 3, true), H("02/02/94", 4), H("31/12/93", 15, true),
+                                                 H("31/12/94", 20)};
+    const std::vector<comptes::OPERATION> compte = {H("31/12/94", 35, true), H("01/01/95", 7)};
+    EXPECT_EQ(Montants(comptes::Historique({a93, a94}, compte)), (std::vector<double>{5, 10, 20, 7}));
+    // Sans archive, le compte tel quel, report compris ; une chaîne rompue garde le dernier bloc.
+    EXPECT_EQ(Montants(comptes::Historique({}, compte)), (std::vector<double>{35, 7}));
+    const std::vector<comptes::OPERATION> rompu = {H("01/01/95", 99, true), H("02/01/95", 1)};
+    EXPECT_EQ(Montants(comptes::Historique({a94}, rompu)), (std::vector<double>{15, 20, 1}));
 }
 
 }  // namespace

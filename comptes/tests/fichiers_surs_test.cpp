@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -7,6 +9,8 @@
 
 #include "comptes/tests/essais_comptes.h"
 #include "comptes/verrou_usager.h"
+#include "pc/backends/simule/simule.h"
+#include "pc/programme.h"
 
 namespace {
 
@@ -167,6 +171,61 @@ TEST(CompteAbime, LeRapportNommeLaCopieDeSecours) {
             EXPECT_EQ(s.simule.rapport_de_fin, copie ? rapport + pc::Cp437(" ; copie précédente : ABC.$1s") : rapport)
                 << c.nom;
         }
+}
+
+// Ce que le fils voit sur un système de fichiers monté en lecture seule ; "" : tout va.
+std::string Sur_systeme_en_lecture_seule(const fs::path& dossier, const std::string& ancien) {
+    if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return "sans montage";
+    if (mount("tmpfs", dossier.c_str(), "tmpfs", 0, "size=1m") != 0) return "sans montage";
+    if (chdir(dossier.c_str()) != 0) return "chdir";
+    Ecrit_fichier("ABC.$1", ancien);
+    if (mount("tmpfs", dossier.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr) != 0) return "remontage";
+    if (chdir(dossier.c_str()) != 0) return "chdir";
+    pc::simule::SIMULE simule;
+    if (pc::simule::Execute(simule, [] {
+            Charge_compte(1);
+            Sauve_compte();  // inchangé : rien à écrire, rien d'arrêté
+            pc::Termine(0);
+        }) != 0)
+        return "registre inchangé : " + simule.rapport_de_fin;
+    if (!etat_fichier.lecture_seule) return "lecture seule non vue";
+    const int statut = pc::simule::Execute(simule, [] {
+        Charge_compte(1);
+        Operation(2).tiers.Fixe("Nouveau");
+        Sauve_compte();
+        pc::Termine(0);
+    });
+    if (statut != pc::DOS_ACCES_REFUSE) return "statut " + std::to_string(statut);
+    if (simule.rapport_de_fin.find("registre sauv") == std::string::npos) return "rapport : " + simule.rapport_de_fin;
+    if (Contenu("ABC.$1") != ancien) return "compte changé";
+    return "";
+}
+
+// Système de fichiers en lecture seule (même root ne peut y écrire) : vu à
+// l'ouverture ; un registre changé va en sauvetage, ailleurs.
+TEST(LectureSeule, SystemeDeFichiersEnLectureSeule) {
+    SEANCE s("ABC");
+    essais::DOSSIER_ETAT etat;
+    const std::string ancien = essais::Compte(3, Annee_93);
+    fs::create_directory("monte");
+    int tube[2];
+    ASSERT_EQ(pipe(tube), 0);
+    const pid_t fils = fork();
+    ASSERT_GE(fils, 0);
+    if (fils == 0) {
+        const std::string bilan = Sur_systeme_en_lecture_seule(fs::absolute("monte"), ancien);
+        if (write(tube[1], bilan.data(), bilan.size()) < 0) _exit(2);
+        _exit(0);
+    }
+    close(tube[1]);
+    std::string bilan;
+    char bloc[256];
+    for (ssize_t n; (n = read(tube[0], bloc, sizeof bloc)) > 0;) bilan.append(bloc, static_cast<std::size_t>(n));
+    close(tube[0]);
+    waitpid(fils, nullptr, 0);
+    if (bilan == "sans montage") GTEST_SKIP() << "pas de montage permis ici (il faut root)";
+    EXPECT_EQ(bilan, "");
+    EXPECT_EQ(etat.Sauvetages().size(), 1u);
 }
 
 }  // namespace

@@ -88,12 +88,15 @@ TEST_F(TROUVE, IntrouvableSonneLeDitEnLigne25EtLaisseLaVue) {
     EXPECT_EQ(s.Lance(), -1);
     const std::string avant = s.simule->Texte_ecran();
     Cherche("pharmacie");
+    s.temps_max_us = 500000;  // arrêté pendant le message
     EXPECT_EQ(s.Lance(), -1);
     EXPECT_EQ(s.simule->sonneries, 1);
-    EXPECT_EQ(s.Cases(1, 25, 14), " Introuvable  ");
+    EXPECT_NE(s.Ligne(25).find("Introuvable"), std::string::npos) << s.Ligne(25);
+    EXPECT_EQ(s.Attribut(40, 25), 79);
     const std::string apres = s.simule->Texte_ecran();
     EXPECT_EQ(apres.substr(0, apres.rfind('\n')), avant.substr(0, avant.rfind('\n')));
     // La touche suivante rend la ligne d'état et fait son travail.
+    s.temps_max_us = -1;
     s.Touche(bios::HAUT);
     EXPECT_EQ(s.Lance(), -1);
     EXPECT_EQ(s.Cases(31, 25, 3), "abc");

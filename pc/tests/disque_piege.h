@@ -22,6 +22,7 @@ public:
     std::int64_t octets_ecrits = 0;
 
     int Liste(std::vector<std::string>& noms) override { return reel.Liste(noms); }
+    bool Existe(const std::string& nom) override { return reel.Existe(nom); }
     int Ouvre(const std::string& nom, pc::MODE_DOS mode, POIGNEE& p) override { return reel.Ouvre(nom, mode, p); }
     int Cree(const std::string& nom, POIGNEE& p) override { return reel.Cree(nom, p); }
     int Lit(POIGNEE p, void* t, std::size_t n, std::size_t& lus) override { return reel.Lit(p, t, n, lus); }

@@ -4,7 +4,9 @@
 #     une fenêtre qui ne s'ouvre qu'avec lui ; les touches du terminal comme de la fenêtre
 #     arrivent, même après Ctrl+Z et reprise, Échap seul compris ; la fenêtre ouverte, le
 #     programme dort ;
-#  2. lancé d'un terminal sans affichage : le graphique ne démarre pas ;
+#  2. lancé d'un terminal sans affichage : PC_GRAPHIQUE=aucun, le graphique ne démarre
+#     pas ; sinon il s'ouvre dans le terminal, même avec un DISPLAY qui ne répond pas, et
+#     le texte revient après ;
 #  3. lancé sans terminal : le texte puis le graphique dans la fenêtre, et la fermer fait
 #     comme la sortie du programme (Échap, statut 3), SIGTERM aussi ;
 #  4. ni terminal ni affichage : un message clair et le statut 1 ;
@@ -130,7 +132,7 @@ t kill-session -t essai
 
 # 2. Terminal sans affichage.
 j=$dossier/sans_affichage.txt
-t -f /dev/null new-session -d -s essai -x 80 -y 25 "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER '$programme' '$j'; echo statut=\$?; sleep 600"
+t -f /dev/null new-session -d -s essai -x 80 -y 25 "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER PC_GRAPHIQUE=aucun '$programme' '$j'; echo statut=\$?; sleep 600"
 attend_journal "$j" '^pret'
 t send-keys -t essai g
 attend_journal "$j" '^graphique impossible'
@@ -138,6 +140,32 @@ attend_journal "$j" '^graphique impossible'
 t send-keys -t essai Escape
 attend_ecran "statut=3"
 t kill-session -t essai
+
+# 2 bis. Sans affichage, ou avec un affichage mort : l'image dans le terminal, en symboles.
+for affichage in "-u DISPLAY" "DISPLAY=:987"; do
+    j=$dossier/image_terminal.txt
+    rm -f "$j"
+    t -f /dev/null new-session -d -s essai -x 80 -y 25 "env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER $affichage '$programme' '$j' 2>'$dossier/erreurs.txt'; echo statut=\$?; sleep 600"
+    attend_journal "$j" '^pret'
+    t send-keys -t essai g
+    attend_journal "$j" '^graphique ouvert'
+    # Le rectangle rouge clair (100..299, 100..199) : des cases en rouge clair (91 ou 101
+    # en 16 couleurs), vers la ligne 6 et la colonne 6 + 200 * 67 / 640.
+    for _ in $(seq 100); do
+        t capture-pane -p -e -t essai | sed -n 7p | grep -q $'\e\[[0-9;]*\(91\|101\)' && break
+        sleep 0.05
+    done
+    t capture-pane -p -e -t essai | sed -n 7p | grep -q $'\e\[[0-9;]*\(91\|101\)' || echec "$affichage : pas de rouge clair ligne 7"
+    t capture-pane -p -t essai | grep -q "Mode texte" && echec "$affichage : le texte reste sous l'image"
+    if [ "$affichage" = "-u DISPLAY" ] && sdl_charge "$(pid_essai)"; then echec "SDL chargé pour l'image au terminal"; fi
+    t send-keys -t essai t
+    attend_ecran "Mode texte : g graphique"
+    t send-keys -t essai Escape
+    attend_ecran "statut=3"
+    t capture-pane -p -t essai | grep -qi "display\|error\|x11" && echec "$affichage : message de l'affichage à l'écran"
+    [ -s "$dossier/erreurs.txt" ] && echec "$affichage : erreurs : $(cat "$dossier/erreurs.txt")"
+    t kill-session -t essai
+done
 
 # 3. Sans terminal : tout dans la fenêtre.
 j=$dossier/sans_terminal.txt
@@ -176,15 +204,15 @@ statut=$?
 grep -q "impossible de démarrer, aucun terminal .* et aucun affichage" "$dossier/message.txt" ||
     echec "message attendu : $(cat "$dossier/message.txt")"
 
-# 5. Hors du dossier de construction et sans module : le texte marche, le graphique est
-# refusé comme sur un PC sans VGA, sans message sur l'écran du terminal.
+# 5. Hors du dossier de construction et sans module : le texte marche, le graphique va au
+# terminal faute de fenêtre, sans message sur l'écran du terminal.
 mkdir -p "$dossier/seul" "$dossier/installe/bin" "$(dirname "$dossier/installe/bin/$module_relatif")"
 cp "$programme" "$dossier/seul/"
 j=$dossier/sans_module.txt
 t -f /dev/null new-session -d -s essai -x 80 -y 25 "'$dossier/seul/essai_aiguillage' '$j' 2>'$dossier/erreurs.txt'; echo statut=\$?; sleep 600"
 attend_journal "$j" '^pret'
 t send-keys -t essai g
-attend_journal "$j" '^graphique impossible'
+attend_journal "$j" '^graphique ouvert'
 [ ! -s "$dossier/erreurs.txt" ] || echec "sans module, message : $(cat "$dossier/erreurs.txt")"
 t send-keys -t essai Escape
 attend_ecran "statut=3"

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# biorythme dans un vrai terminal (tmux) sans affichage graphique : le titre, les deux
-# dates, le rapport, puis le graphique ne peut pas démarrer : statut 1, aucun message, et
+# biorythme dans un vrai terminal (tmux) sans matériel graphique (PC_GRAPHIQUE=aucun) :
+# le titre, les deux dates, le rapport, puis le graphique ne peut pas démarrer : statut 1, aucun message, et
 # un terminal rendu propre.
 # Usage : biorythme_sans_affichage_tmux.sh CHEMIN_DU_PROGRAMME
 set -euo pipefail
@@ -22,7 +22,7 @@ trap 'exit 1' INT TERM
 
 cd "$dossier"
 t -f /dev/null new-session -d -s bio -x 80 -y 25 \
-    "printf 'AVANT-BIORYTHME\n'; stty -g > stty_avant; env -u DISPLAY -u WAYLAND_DISPLAY '$programme' > sortie; echo \"statut=\$?\"; stty -g > stty_apres; sleep 600"
+    "printf 'AVANT-BIORYTHME\n'; stty -g > stty_avant; env -u DISPLAY -u WAYLAND_DISPLAY PC_GRAPHIQUE=aucun '$programme' > sortie; echo \"statut=\$?\"; stty -g > stty_apres; sleep 600"
 t set-option -g escape-time 0
 
 attend_texte "Générateur de BIORYTHMES"

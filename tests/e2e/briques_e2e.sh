@@ -59,10 +59,10 @@ echo "son : $1 demi-périodes à 294 Hz, $2 à 392 Hz"
 [ "${1:-0}" -ge 206 ] && [ "${1:-0}" -le 310 ] || xvfb_verifie "demi-périodes à 294 Hz" "${1:-0}" "258 ± 52"
 [ "${2:-0}" -ge 310 ] && [ "${2:-0}" -le 465 ] || xvfb_verifie "demi-périodes à 392 Hz" "${2:-0}" "387 ± 77"
 
-# Sans affichage, dans un terminal.
+# Sans matériel graphique (PC_GRAPHIQUE=aucun), dans un terminal.
 t() { tmux -L "$serveur" "$@"; }
 t -f /dev/null new-session -d -s jeu -x 80 -y 25 \
-    "env -u DISPLAY -u WAYLAND_DISPLAY '$programme'; echo \"statut=\$?\"; sleep 600"
+    "env -u DISPLAY -u WAYLAND_DISPLAY PC_GRAPHIQUE=aucun '$programme'; echo \"statut=\$?\"; sleep 600"
 t set-option -g escape-time 0
 sleep 1
 t send-keys -t jeu x

@@ -21,6 +21,7 @@ namespace {
 using posix::ACCES_REFUSE;
 using posix::Code_ouverture;
 using posix::Coupe_chemin;
+using posix::Dossier_inscriptible;
 
 constexpr const char* SUFFIXE = ".provisoire";
 constexpr int ESSAIS_DE_NOM = 64;
@@ -37,14 +38,6 @@ std::string Cible(const std::string& chemin) {
     if (n <= 0) return chemin;
     const std::string vers(lien, static_cast<std::size_t>(n));
     return vers.front() == '/' ? vers : Coupe_chemin(chemin).first + "/" + vers;
-}
-
-// Il faut écrire dans le dossier pour y créer le provisoire et le renommer.
-int Dossier_inscriptible(const std::string& dossier) {
-    struct stat etat {};
-    if (stat(dossier.c_str(), &etat) != 0) return Code_ouverture(errno);
-    if (posix::Sans_droit_d_ecriture(etat)) return ACCES_REFUSE;
-    return access(dossier.c_str(), W_OK | X_OK) == 0 ? 0 : ACCES_REFUSE;
 }
 
 std::string Prefixe_provisoire(const std::string& base) { return "." + base + "."; }
@@ -119,9 +112,16 @@ int DISQUE_POSIX::Synchronise_dossier(const std::string& nom) {
 }
 
 int DISQUE_POSIX::Ecriture_possible(const std::string& nom) {
-    const std::string cible = Cible(Chemin(nom));
-    if (int code = posix::Verifie_ecriture_permise(cible)) return code;
-    if (access(cible.c_str(), F_OK) == 0 && access(cible.c_str(), W_OK) != 0) return ACCES_REFUSE;
+    const std::string chemin = Chemin(nom);
+    struct stat etat {};
+    std::string cible = chemin;
+    bool present = lstat(chemin.c_str(), &etat) == 0;
+    if (present && S_ISLNK(etat.st_mode)) {
+        cible = Cible(chemin);
+        present = stat(cible.c_str(), &etat) == 0;
+    }
+    if (present && (S_ISDIR(etat.st_mode) || posix::Sans_droit_d_ecriture(etat) || access(cible.c_str(), W_OK) != 0))
+        return ACCES_REFUSE;
     return Dossier_inscriptible(Coupe_chemin(cible).first);
 }
 

@@ -46,6 +46,11 @@ int DISQUE_POSIX::Liste(std::vector<std::string>& noms) {
     return 0;
 }
 
+bool DISQUE_POSIX::Existe(const std::string& nom) {
+    struct stat etat {};
+    return lstat(Chemin(nom).c_str(), &etat) == 0;
+}
+
 int DISQUE_POSIX::Ouvre(const std::string& nom, MODE_DOS mode, POIGNEE& poignee) {
     const std::string chemin = Chemin(nom);
     if (mode != MODE_DOS::LECTURE)

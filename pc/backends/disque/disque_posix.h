@@ -12,6 +12,7 @@ public:
     explicit DISQUE_POSIX(std::string dossier = ".") : dossier(std::move(dossier)) {}
 
     int Liste(std::vector<std::string>& noms) override;
+    bool Existe(const std::string& nom) override;
     int Ouvre(const std::string& nom, MODE_DOS mode, POIGNEE& poignee) override;
     int Cree(const std::string& nom, POIGNEE& poignee) override;
     int Lit(POIGNEE poignee, void* tampon, std::size_t taille, std::size_t& lus) override;

@@ -11,6 +11,14 @@
 #include "pc/cp437.h"
 
 namespace pc::fenetre {
+namespace {
+
+bool Variable(const char* nom) {
+    const char* v = std::getenv(nom);
+    return v && *v;
+}
+
+}  // namespace
 
 std::unique_ptr<FENETRE> FENETRE::Cree(const std::string& titre, bool montre_texte, std::string& erreur) {
     std::unique_ptr<FENETRE> f(new FENETRE(titre, montre_texte));
@@ -36,6 +44,11 @@ bool FENETRE::Initialise_video() {
     // SIGINT une fermeture de la fenêtre : le programme finit à sa façon (comptes sauve),
     // au lieu de mourir avec ce qu'il n'a pas encore écrit.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, montre_texte ? "0" : "1");
+    // Seul l'affichage annoncé est essayé : SDL en sonderait d'autres (Wayland sans lui
+    // écrit son erreur en anglais au terminal, une console prendrait l'écran), et l'image
+    // doit aller au terminal quand cet affichage ne répond pas.
+    if (!Variable("SDL_VIDEODRIVER"))
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, Variable("WAYLAND_DISPLAY") ? (Variable("DISPLAY") ? "wayland,x11" : "wayland") : "x11");
     // La surface de la fenêtre par le serveur d'affichage lui-même (mémoire partagée sous
     // X11) : SDL ne sonde pas OpenGL pour elle, et aucune bibliothèque GL n'est chargée.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");

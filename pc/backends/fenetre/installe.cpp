@@ -15,8 +15,10 @@ namespace {
 // celui-ci (une attente en cours) passent alors par lui.
 class DIFFERE : public BACKEND {
 public:
-    DIFFERE(const char* nom, BACKEND& texte, int descripteur_signaux, std::int64_t (*echeance_clavier)())
-        : nom(nom), texte(texte), descripteur_signaux(descripteur_signaux), echeance_clavier(echeance_clavier) {}
+    DIFFERE(const char* nom, BACKEND& texte, int descripteur_signaux, std::int64_t (*echeance_clavier)(),
+            bool fenetre_permise)
+        : nom(nom), texte(texte), descripteur_signaux(descripteur_signaux), echeance_clavier(echeance_clavier),
+          fenetre_permise(fenetre_permise) {}
 
     void Presente_texte(const ECRAN_TEXTE& ecran) override { Cible().Presente_texte(ecran); }
     void Attend_entree(std::int64_t delai_us) override { Cible().Attend_entree(delai_us); }
@@ -29,20 +31,26 @@ public:
         std::exit(statut);  // un pilote ne revient pas ; au cas où
     }
 
-    // Sans affichage annoncé, pas de fenêtre : inutile d'ouvrir le module pour l'apprendre.
+    // La fenêtre d'abord, si elle est permise ; sans affichage annoncé, inutile d'ouvrir le
+    // module pour apprendre qu'il n'y en a pas. Faute de fenêtre, le terminal montre l'image
+    // s'il le peut (un DISPLAY resté d'une ancienne session ne répond pas).
     bool Graphique_possible() override {
-        if (!complet && !Affichage_annonce()) return false;
-        BACKEND* c = Complet();
-        return c && c->Graphique_possible();
+        graphique = nullptr;
+        if (fenetre_permise && (complet || Affichage_annonce())) {
+            BACKEND* c = Complet();
+            if (c && c->Graphique_possible()) graphique = c;
+        }
+        if (!graphique && texte.Graphique_possible()) graphique = &texte;
+        return graphique != nullptr;
     }
     void Ouvre_graphique() override {
-        if (BACKEND* c = Complet()) c->Ouvre_graphique();
+        if (graphique) graphique->Ouvre_graphique();
     }
     void Presente_graphique(const std::uint8_t* pixels) override {
-        if (complet) complet->Presente_graphique(pixels);
+        if (graphique) graphique->Presente_graphique(pixels);
     }
     void Ferme_graphique() override {
-        if (complet) complet->Ferme_graphique();
+        if (graphique) graphique->Ferme_graphique();
     }
     // Un silence ne demande pas qu'on ouvre l'audio.
     void Haut_parleur(double frequence) override {
@@ -53,14 +61,14 @@ public:
 private:
     BACKEND& Cible() { return complet ? *complet : texte; }
 
-    // Une seule tentative : un module absent ne se cherche pas à chaque note.
+    // Une seule tentative : un module absent ne se cherche pas à chaque note. Le pilote
+    // différé reste en service devant le composé : c'est lui qui sait où va l'image.
     BACKEND* Complet() {
         if (complet || essaye) return complet;
         essaye = true;
         std::string raison;
         const ENTREES_MODULE* module = Charge_module(raison);
         if (module) complet = module->Adjoint(nom, texte, descripteur_signaux, echeance_clavier);
-        if (complet) Installe_backend(complet);
         return complet;
     }
 
@@ -68,8 +76,10 @@ private:
     BACKEND& texte;
     int descripteur_signaux;
     std::int64_t (*echeance_clavier)();
+    bool fenetre_permise;
     BACKEND* complet = nullptr;
     bool essaye = false;
+    BACKEND* graphique = nullptr;  // où va l'image ouverte
 };
 
 }  // namespace
@@ -83,8 +93,9 @@ bool Installe(const char* nom, std::string& raison) {
     return module && module->Installe(nom, raison);
 }
 
-void Adjoint_au_terminal(const char* nom, int descripteur_signaux, std::int64_t (*echeance_clavier)()) {
-    static DIFFERE differe(nom, Backend(), descripteur_signaux, echeance_clavier);
+void Adjoint_au_terminal(const char* nom, int descripteur_signaux, std::int64_t (*echeance_clavier)(),
+                         bool fenetre_permise) {
+    static DIFFERE differe(nom, Backend(), descripteur_signaux, echeance_clavier, fenetre_permise);
     Installe_backend(&differe);
 }
 

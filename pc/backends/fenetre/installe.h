@@ -14,6 +14,9 @@ bool Installe(const char* nom, std::string& raison);
 // haut-parleur sonnera par l'audio SDL.
 // descripteur_signaux : lisible quand le terminal a un signal à traiter (Ctrl+Z, taille) ;
 // echeance_clavier : quand le terminal doit être relu pour trancher un Échap (-1 : jamais).
-void Adjoint_au_terminal(const char* nom, int descripteur_signaux, std::int64_t (*echeance_clavier)());
+// fenetre_permise : faux, le graphique ne va jamais à une fenêtre (au terminal s'il le
+// peut) ; le son passe toujours par l'audio SDL.
+void Adjoint_au_terminal(const char* nom, int descripteur_signaux, std::int64_t (*echeance_clavier)(),
+                         bool fenetre_permise = true);
 
 }  // namespace pc::fenetre

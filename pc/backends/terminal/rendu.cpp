@@ -32,7 +32,7 @@ std::uint32_t Vide_le_plus_frequent(const std::array<std::uint32_t, CASES>& cibl
 
 RENDU::RENDU(const CAPACITES& c, bool couleurs_directes) : capacites(c), directes(couleurs_directes) {}
 
-// ancienne : la couleur que le terminal a, -1 si inconnue (après sgr0).
+// inconnu : juste après sgr0, le terminal est à ses propres couleurs, sans gras.
 void RENDU::Couleur(bool fond, int couleur, bool inconnu, std::string& sgr) const {
     if (directes) {
         std::uint32_t rgb = PALETTE_VGA[couleur];
@@ -97,23 +97,25 @@ int RENDU::Efface_cases(ETAT_TERMINAL& e, const PAGE& cible, int ligne, int colo
         if (montre[j] != t[j]) suivante = j;
 
     // Les deux voies laissent la même ombre et le même fond ; seul le curseur diffère.
-    ETAT_TERMINAL apres = e;
-    std::string prefixe = Deplacement(capacites, apres, ligne, colonne);
-    apres.ligne = ligne;
-    apres.colonne = colonne;
-    Attribut(apres, vide, prefixe);
-    std::fill(apres.ombre.begin() + ligne * COLONNES + colonne, apres.ombre.begin() + ligne * COLONNES + derniere + 1, vide);
-    const std::string efface = Avec_parametres(m.efface_cases, n);
+    const REPERE avant(e, ligne);
+    std::string prefixe = Deplacement(capacites, e, ligne, colonne);
+    e.ligne = ligne;
+    e.colonne = colonne;
+    Attribut(e, vide, prefixe);
+    std::fill(e.ombre.begin() + ligne * COLONNES + colonne, e.ombre.begin() + ligne * COLONNES + derniere + 1, vide);
+    const std::string& efface = m.efface_cases(n);
     std::size_t cout_efface = efface.size(), cout_espaces = static_cast<std::size_t>(n);
     if (suivante >= 0) {
-        cout_efface += Deplacement(capacites, apres, ligne, suivante).size();
-        ETAT_TERMINAL espaces = apres;
-        espaces.colonne = derniere + 1 < COLONNES ? derniere + 1 : -1;
-        cout_espaces += Deplacement(capacites, espaces, ligne, suivante).size();
+        cout_efface += Deplacement(capacites, e, ligne, suivante).size();
+        e.colonne = derniere + 1 < COLONNES ? derniere + 1 : -1;
+        cout_espaces += Deplacement(capacites, e, ligne, suivante).size();
+        e.colonne = colonne;
     }
-    if (cout_efface >= cout_espaces) return colonne;
+    if (cout_efface >= cout_espaces) {
+        avant.Remet(e, ligne);
+        return colonne;
+    }
     sortie += prefixe + efface;
-    e = std::move(apres);
     return derniere + 1;
 }
 
@@ -155,17 +157,17 @@ void RENDU::Lignes(ETAT_TERMINAL& e, const PAGE& cible, std::string& sortie) con
             continue;
         }
         // Avec ou sans effacement de la fin de ligne : le plus court des deux.
-        ETAT_TERMINAL avec = e;
+        const REPERE depart(e, l);
         std::string par_effacement;
-        Ligne(avec, cible, l, true, par_effacement);
+        Ligne(e, cible, l, true, par_effacement);
+        const REPERE efface(e, l);
+        depart.Remet(e, l);
         std::string sans;
-        ETAT_TERMINAL ecrit = e;
-        Ligne(ecrit, cible, l, false, sans);
+        Ligne(e, cible, l, false, sans);
         if (par_effacement.size() < sans.size()) {
-            e = std::move(avec);
+            efface.Remet(e, l);
             sortie += par_effacement;
         } else {
-            e = std::move(ecrit);
             sortie += sans;
         }
     }
@@ -224,6 +226,13 @@ void RENDU::Efface_tout(ETAT_TERMINAL& etat, const PAGE& cible, std::string& sor
     etat.ligne = etat.colonne = 0;
 }
 
+// Un effacement complet ne peut l'emporter que si une bonne part de l'écran change.
+bool RENDU::Beaucoup_change(const PAGE& cible) const {
+    int changees = 0;
+    for (int i = 0; i < CASES; ++i) changees += etat.ombre[i] != cible[i];
+    return changees > CASES / 4;
+}
+
 void RENDU::Dessine(const ECRAN_TEXTE& e, std::string& sortie) {
     PAGE cible;
     const std::uint8_t* page = e.memoire.data() + e.page_affichee * TAILLE_PAGE;
@@ -235,14 +244,16 @@ void RENDU::Dessine(const ECRAN_TEXTE& e, std::string& sortie) {
     // Tout effacer et tout réécrire l'emporte parfois (écran vidé) : le plus court part.
     ETAT_TERMINAL plein;
     std::string complet;
-    Efface_tout(plein, cible, complet);
-    Lignes(plein, cible, complet);
+    if (tout_redessiner || Beaucoup_change(cible)) {
+        Efface_tout(plein, cible, complet);
+        Lignes(plein, cible, complet);
+    }
     if (!tout_redessiner) {
         ETAT_TERMINAL change = etat;
         std::string difference;
         Defile_si_utile(change, cible, e, difference);
         Lignes(change, cible, difference);
-        if (difference.size() + Cout_curseur(change, e) <= complet.size() + Cout_curseur(plein, e)) {
+        if (complet.empty() || difference.size() + Cout_curseur(change, e) <= complet.size() + Cout_curseur(plein, e)) {
             complet = std::move(difference);
             plein = std::move(change);
         }

@@ -28,6 +28,7 @@ public:
 private:
     using PAGE = std::array<std::uint32_t, CASES>;
 
+    bool Beaucoup_change(const PAGE& cible) const;
     void Efface_tout(ETAT_TERMINAL& etat, const PAGE& cible, std::string& sortie) const;
     void Defile_si_utile(ETAT_TERMINAL& etat, const PAGE& cible, const ECRAN_TEXTE& e, std::string& sortie) const;
     std::size_t Cout_curseur(const ETAT_TERMINAL& etat, const ECRAN_TEXTE& e) const;

@@ -1,7 +1,7 @@
 #include "pc/backends/terminal/rendu_defilement.h"
 
 #include <algorithm>
-#include <cstring>
+#include <cstdlib>
 
 #include "pc/backends/terminal/rendu_deplacement.h"
 
@@ -10,13 +10,9 @@ namespace {
 
 constexpr std::size_t CANDIDATS_MAX = 6;
 
-bool Lignes_egales(const std::uint32_t* a, const std::uint32_t* b) {
-    return std::memcmp(a, b, COLONNES * sizeof(std::uint32_t)) == 0;
-}
-
-int Cases_differentes(const std::uint32_t* a, const std::uint32_t* b) {
+int Cases_egales(const std::uint32_t* a, const std::uint32_t* b) {
     int n = 0;
-    for (int c = 0; c < COLONNES; ++c) n += a[c] != b[c];
+    for (int c = 0; c < COLONNES; ++c) n += a[c] == b[c];
     return n;
 }
 
@@ -25,7 +21,8 @@ struct CANDIDAT {
     int gain;
 };
 
-// Pour un décalage : chaque suite de lignes cibles égales aux lignes montrées décalées.
+// Pour un décalage : chaque suite de lignes cibles plus proches de la ligne montrée décalée
+// que de celle en place (une ligne déplacée puis retouchée, comme la ligne courante).
 void Suites(const ETAT_TERMINAL& e, const std::array<std::uint32_t, CASES>& cible, int decalage,
             std::vector<CANDIDAT>& candidats) {
     const int n = std::abs(decalage);
@@ -41,14 +38,18 @@ void Suites(const ETAT_TERMINAL& e, const std::array<std::uint32_t, CASES>& cibl
     };
     for (int i = 0; i < LIGNES_AFFICHEES; ++i) {
         const int source = i + decalage;
-        const bool valable = source >= 0 && source < LIGNES_AFFICHEES &&
-                             Lignes_egales(&cible[i * COLONNES], &e.ombre[source * COLONNES]);
-        if (!valable) {
+        if (source < 0 || source >= LIGNES_AFFICHEES) {
+            clot(i - 1);
+            continue;
+        }
+        const int decalee = Cases_egales(&cible[i * COLONNES], &e.ombre[source * COLONNES]);
+        const int en_place = Cases_egales(&cible[i * COLONNES], &e.ombre[i * COLONNES]);
+        if (decalee <= en_place && decalee < COLONNES) {
             clot(i - 1);
             continue;
         }
         if (debut < 0) debut = i;
-        gain += Cases_differentes(&cible[i * COLONNES], &e.ombre[i * COLONNES]);
+        gain += decalee - en_place;
     }
     clot(LIGNES_AFFICHEES - 1);
 }
@@ -72,11 +73,11 @@ std::string Plus_court(const std::string& a, const std::string& b) {
 }
 
 // n index (ou index inverses) : répétés ou en une forme à paramètre.
-std::string Index(const std::string& un, const std::string& format, int n) {
+std::string Index(const std::string& un, const FORMAT& format, int n) {
     std::string repete;
     if (!un.empty())
         for (int i = 0; i < n; ++i) repete += un;
-    return Plus_court(repete, format.empty() ? std::string() : Avec_parametres(format, n));
+    return Plus_court(repete, format.empty() ? std::string() : format(n));
 }
 
 // Par la région de défilement : index en bas de la région, ou index inverse en haut.
@@ -85,7 +86,7 @@ std::string Par_region(const CAPACITES& k, ETAT_TERMINAL e, const DEFILEMENT& d)
     if (m.region.empty() || m.region_entiere.empty()) return {};
     std::string index = d.vers_le_haut ? Index(m.index, m.index_n, d.n) : Index(m.index_inverse, m.index_inverse_n, d.n);
     if (index.empty()) return {};
-    std::string s = Avec_parametres(m.region, d.haut, d.bas);
+    std::string s = m.region(d.haut, d.bas);
     e.ligne = -1;  // le curseur part on ne sait où
     s += Deplacement(k, e, d.vers_le_haut ? d.bas : d.haut, 0);
     return s + index + m.region_entiere;
@@ -97,10 +98,10 @@ std::string Par_lignes(const CAPACITES& k, ETAT_TERMINAL e, const DEFILEMENT& d)
     if (m.insere_lignes.empty() || m.supprime_lignes.empty()) return {};
     const int ote = d.vers_le_haut ? d.haut : d.bas + 1 - d.n;
     const int ajoute = d.vers_le_haut ? d.bas + 1 - d.n : d.haut;
-    std::string s = Deplacement(k, e, ote, 0) + Avec_parametres(m.supprime_lignes, d.n);
+    std::string s = Deplacement(k, e, ote, 0) + m.supprime_lignes(d.n);
     e.ligne = ote;
     e.colonne = -1;
-    s += Deplacement(k, e, ajoute, 0) + Avec_parametres(m.insere_lignes, d.n);
+    s += Deplacement(k, e, ajoute, 0) + m.insere_lignes(d.n);
     return s;
 }
 

@@ -1,5 +1,6 @@
 // Ce que le rendu croit que le terminal montre : cases, curseur, attribut courant.
 #pragma once
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -42,6 +43,22 @@ struct ETAT_TERMINAL {
     bool Reecrivable(std::uint32_t c) const {
         if (c == CASE_INCONNUE || attribut < 0) return false;
         return Case_vide(c) ? ((Attribut_de(c) ^ attribut) & 0x70) == 0 : Attribut_de(c) == attribut;
+    }
+};
+
+// Une ligne de l'ombre et l'état du curseur : de quoi essayer une voie puis revenir.
+struct REPERE {
+    std::array<std::uint32_t, COLONNES> cases;
+    int ligne, colonne, attribut;
+
+    REPERE(const ETAT_TERMINAL& e, int l) : ligne(e.ligne), colonne(e.colonne), attribut(e.attribut) {
+        std::copy_n(e.ombre.begin() + l * COLONNES, COLONNES, cases.begin());
+    }
+    void Remet(ETAT_TERMINAL& e, int l) const {
+        std::copy(cases.begin(), cases.end(), e.ombre.begin() + l * COLONNES);
+        e.ligne = ligne;
+        e.colonne = colonne;
+        e.attribut = attribut;
     }
 };
 

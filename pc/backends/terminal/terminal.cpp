@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <memory>
 #include <vector>
 
 #include <fcntl.h>
@@ -17,8 +18,10 @@
 #include "pc/backend.h"
 #include "pc/backends/hote/horloge_hote.h"
 #include "pc/backends/terminal/decodeur_touches.h"
+#include "pc/backends/terminal/graphique_terminal.h"
 #include "pc/backends/terminal/rendu.h"
 #include "pc/backends/terminal/restauration.h"
+#include "pc/backends/terminal/sonde.h"
 #include "pc/backends/terminal/terminfo.h"
 #include "pc/bios.h"
 #include "pc/cp437.h"
@@ -29,6 +32,13 @@ namespace pc::terminal {
 namespace {
 
 std::uint64_t octets_ecrits = 0;
+
+// Au plus une image par trentième de seconde : l'œil n'en voit pas plus dans un terminal.
+constexpr std::int64_t INTERVALLE_IMAGE_US = 33333;
+// Ce qu'un terminal a pour répondre aux questions sur ses images.
+constexpr std::int64_t DELAI_SONDE_US = 200000;
+// Faute de mieux, la case d'une police de terminal courante.
+constexpr int LARGEUR_CASE = 8, HAUTEUR_CASE = 16;
 
 bool Couleurs_directes() {
     const char* c = std::getenv("COLORTERM");
@@ -74,6 +84,13 @@ public:
         Prend();
         Verifie_taille();
     }
+
+    bool Graphique_possible() override;
+    void Ouvre_graphique() override;
+    void Presente_graphique(const std::uint8_t* pixels) override;
+    void Ferme_graphique() override;
+    void Permet_graphique(bool oui) { graphique_permis = oui && capacites.couleurs >= 8; }
+    bool Images_possibles() const { return capacites.couleurs >= 8; }
 
     void Presente_texte(const ECRAN_TEXTE& e) override {
         ecran = &e;
@@ -124,6 +141,10 @@ private:
     void Redessine();
     bool Lit_clavier(bool deposer);
     void Attend_descripteurs(std::int64_t delai_us, bool& clavier, bool& evenement);
+    void Sonde();
+    void Dimensionne_image();
+    void Presente_image_si_due();
+    std::int64_t Attente_image(std::int64_t attente);
 
     int fd;
     termios origine;
@@ -135,6 +156,14 @@ private:
     bool sortie_differee = false;
     std::string en_attente;
     std::int64_t dernier_octet_us = 0;
+
+    // Mode graphique : l'image, et ce qui la cadence.
+    bool graphique_permis = false;
+    std::unique_ptr<GRAPHIQUE_TERMINAL> graphique;
+    REPONSES reponses;
+    const std::uint8_t* pixels = nullptr;
+    bool image_due = false;
+    std::int64_t derniere_image_us = -INTERVALLE_IMAGE_US;
 };
 
 void TERMINAL::Ecrit(const std::string& octets) {
@@ -152,7 +181,98 @@ void TERMINAL::Ecrit(const std::string& octets) {
 
 void TERMINAL::Redessine() {
     rendu.Invalide();
+    if (pixels) {
+        Ecrit(capacites.cache_curseur);
+        Dimensionne_image();
+        image_due = true;
+        derniere_image_us = -INTERVALLE_IMAGE_US;
+        Presente_image_si_due();
+        return;
+    }
     if (ecran) Presente_texte(*ecran);
+}
+
+// Les questions partent une fois, au premier mode graphique ; les touches tapées pendant
+// l'attente des réponses restent des touches.
+void TERMINAL::Sonde() {
+    const PROTOCOLES_ANNONCES annonces = Protocoles_annonces();
+    const char* tmux = std::getenv("TMUX");
+    const bool sous_tmux = tmux && *tmux;
+    Ecrit(Questions(annonces.kitty && !sous_tmux));
+    std::string recu;
+    const std::int64_t fin = Temps_us() + DELAI_SONDE_US;
+    while (!reponses.attributs && Temps_us() < fin) {
+        pollfd f{fd, POLLIN, 0};
+        if (poll(&f, 1, static_cast<int>((fin - Temps_us() + 999) / 1000)) <= 0) break;
+        char octets[256];
+        ssize_t n = read(fd, octets, sizeof octets);
+        if (n <= 0) break;
+        recu.append(octets, static_cast<std::size_t>(n));
+        Extrait_reponses(recu, reponses);
+    }
+    std::vector<std::uint16_t> mots;
+    decodeur.Recoit(recu, mots);
+    Depose(mots);
+    const COULEURS couleurs = Couleurs_directes() ? COULEURS::DIRECTES
+                              : capacites.couleurs >= 16 ? COULEURS::SEIZE
+                                                         : COULEURS::HUIT;
+    const char* term = std::getenv("TERM");
+    const bool console = term && std::strncmp(term, "linux", 5) == 0;
+    graphique = std::make_unique<GRAPHIQUE_TERMINAL>(Choix_protocole(annonces, reponses, sous_tmux), couleurs, console);
+}
+
+bool TERMINAL::Graphique_possible() {
+    if (!graphique_permis) return false;
+    if (!graphique) Sonde();
+    return true;
+}
+
+// La case en pixels : du noyau si le terminal l'y a mise, sinon de sa réponse.
+void TERMINAL::Dimensionne_image() {
+    winsize w{};
+    if (ioctl(fd, TIOCGWINSZ, &w) != 0 || w.ws_col == 0 || w.ws_row == 0) w = {LIGNES_AFFICHEES, COLONNES, 0, 0};
+    int largeur = w.ws_xpixel ? w.ws_xpixel / w.ws_col : reponses.largeur_case;
+    int hauteur = w.ws_ypixel ? w.ws_ypixel / w.ws_row : reponses.hauteur_case;
+    if (largeur <= 0 || hauteur <= 0) largeur = LARGEUR_CASE, hauteur = HAUTEUR_CASE;
+    graphique->Dimensionne(w.ws_col, w.ws_row, largeur, hauteur);
+}
+
+void TERMINAL::Ouvre_graphique() {
+    if (!graphique) Sonde();
+    Ecrit(capacites.cache_curseur);
+    Dimensionne_image();
+}
+
+void TERMINAL::Presente_graphique(const std::uint8_t* p) {
+    pixels = p;
+    image_due = true;
+    Presente_image_si_due();
+}
+
+void TERMINAL::Presente_image_si_due() {
+    if (!image_due || !pixels || trop_petit) return;
+    const std::int64_t maintenant = Temps_us();
+    if (maintenant - derniere_image_us < INTERVALLE_IMAGE_US) return;
+    image_due = false;
+    std::string sortie;
+    graphique->Dessine(pixels, sortie);
+    if (sortie.empty()) return;  // rien de changé : l'image suivante peut partir aussitôt
+    Ecrit(sortie);
+    derniere_image_us = maintenant;
+}
+
+// Une image retenue par la cadence doit partir à son heure, même sans touche.
+std::int64_t TERMINAL::Attente_image(std::int64_t attente) {
+    if (!image_due || !pixels || trop_petit) return attente;
+    std::int64_t reste = std::max<std::int64_t>(0, derniere_image_us + INTERVALLE_IMAGE_US - Temps_us());
+    return attente < 0 ? reste : std::min(attente, reste);
+}
+
+void TERMINAL::Ferme_graphique() {
+    if (graphique) Ecrit(graphique->Efface());
+    pixels = nullptr;
+    image_due = false;
+    rendu.Invalide();
 }
 
 void TERMINAL::Attend_descripteurs(std::int64_t delai_us, bool& clavier, bool& evenement) {
@@ -231,6 +351,7 @@ void TERMINAL::Attend_entree(std::int64_t delai_us) {
     const std::int64_t delai_echap = std::int64_t{DELAI_ECHAP_MS} * 1000;
     for (;;) {
         Traite_signaux();
+        Presente_image_si_due();
         std::int64_t maintenant = Temps_us();
         if (decodeur.En_attente() && maintenant - dernier_octet_us >= delai_echap) {
             std::vector<std::uint16_t> mots;
@@ -245,6 +366,7 @@ void TERMINAL::Attend_entree(std::int64_t delai_us) {
             std::int64_t reste_echap = std::max<std::int64_t>(0, dernier_octet_us + delai_echap - maintenant);
             attente = attente < 0 ? reste_echap : std::min(attente, reste_echap);
         }
+        attente = Attente_image(attente);
         bool clavier = false, evenement = false;
         Attend_descripteurs(attente, clavier, evenement);
         // Le signal qui vient de réveiller (reprise, taille) est traité avant de rendre la main.
@@ -287,6 +409,15 @@ bool Installe(const char* /*nom*/, std::string& raison) {
 }
 
 std::uint64_t Octets_ecrits() { return octets_ecrits; }
+
+GENRE_TERMINAL Genre() {
+    if (!pilote) return GENRE_TERMINAL::AUCUN;
+    return pilote->Images_possibles() ? GENRE_TERMINAL::IMAGES : GENRE_TERMINAL::TEXTE_SEUL;
+}
+
+void Permet_graphique(bool oui) {
+    if (pilote) pilote->Permet_graphique(oui);
+}
 
 int Descripteur_signaux() { return Descripteur_evenements(); }
 

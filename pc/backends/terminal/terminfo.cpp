@@ -25,28 +25,26 @@ bool Drapeau(const char* nom) { return tigetflag(const_cast<char*>(nom)) > 0; }
 void Charge_mouvements(MOUVEMENTS& m) {
     m.retour = Chaine("cr");
     m.origine = Chaine("home");
-    // Une tabulation ne sert de déplacement que sur des arrêts de 8 colonnes.
-    if (tigetnum(const_cast<char*>("it")) == 8) m.tabulation = Chaine("ht");
     m.haut1 = Chaine("cuu1");
     m.bas1 = Chaine("cud1");
     m.droite1 = Chaine("cuf1");
     m.gauche1 = Chaine("cub1");
-    m.haut = Chaine("cuu");
-    m.bas = Chaine("cud");
-    m.droite = Chaine("cuf");
-    m.gauche = Chaine("cub");
-    m.colonne = Chaine("hpa");
-    m.ligne = Chaine("vpa");
-    m.region = Chaine("csr");
+    m.haut = FORMAT(Chaine("cuu"));
+    m.bas = FORMAT(Chaine("cud"));
+    m.droite = FORMAT(Chaine("cuf"));
+    m.gauche = FORMAT(Chaine("cub"));
+    m.colonne = FORMAT(Chaine("hpa"));
+    m.ligne = FORMAT(Chaine("vpa"));
+    m.region = FORMAT(Chaine("csr"));
     // La forme ANSI sans paramètre rend tout l'écran, quelle que soit sa hauteur.
-    if (m.region == "\x1b[%i%p1%d;%p2%dr") m.region_entiere = "\x1b[r";
+    if (Chaine("csr") == "\x1b[%i%p1%d;%p2%dr") m.region_entiere = "\x1b[r";
     m.index = Chaine("ind");
     m.index_inverse = Chaine("ri");
-    m.index_n = Chaine("indn");
-    m.index_inverse_n = Chaine("rin");
-    m.insere_lignes = Chaine("il");
-    m.supprime_lignes = Chaine("dl");
-    m.efface_cases = Chaine("ech");
+    m.index_n = FORMAT(Chaine("indn"));
+    m.index_inverse_n = FORMAT(Chaine("rin"));
+    m.insere_lignes = FORMAT(Chaine("il"));
+    m.supprime_lignes = FORMAT(Chaine("dl"));
+    m.efface_cases = FORMAT(Chaine("ech"));
     m.efface_fin_ligne = Chaine("el");
     m.fond_efface = Drapeau("bce");
 }
@@ -114,10 +112,14 @@ bool Charge_terminfo(int fd, CAPACITES& c, std::string& raison) {
         return false;
     }
     int erreur = 0;
+    // Une seconde lecture (un autre TERM) rend la précédente au lieu de la perdre.
+    TERMINAL* precedente = cur_term;
     if (setupterm(term, fd, &erreur) != OK) {
+        set_curterm(precedente);
         raison = std::string("le type de terminal « ") + term + " » est inconnu de terminfo";
         return false;
     }
+    if (precedente && precedente != cur_term) del_curterm(precedente);
     if (Chaine("cup").empty()) {
         raison = std::string("le terminal « ") + term + " » ne sait pas placer le curseur";
         return false;
@@ -131,7 +133,7 @@ bool Charge_terminfo(int fd, CAPACITES& c, std::string& raison) {
     c.efface = Chaine("clear");
     c.attributs_normaux = Chaine("sgr0");
     if (c.attributs_normaux.empty()) c.attributs_normaux = "\x1b[0m";
-    c.place = Chaine("cup");
+    c.place = FORMAT(Chaine("cup"));
     c.couleurs = tigetnum(const_cast<char*>("colors"));
     Charge_mouvements(c.mouvements);
     Charge_formes(c);
@@ -141,6 +143,13 @@ bool Charge_terminfo(int fd, CAPACITES& c, std::string& raison) {
 
 std::string Avec_parametres(const std::string& format, int a, int b) {
     return Sans_bourrage(tiparm(format.c_str(), a, b));
+}
+
+const std::string& FORMAT::operator()(int a, int b) const {
+    const int cle = a << 16 | (b & 0xFFFF);
+    auto place = valeurs.find(cle);
+    if (place == valeurs.end()) place = valeurs.emplace(cle, Avec_parametres(modele, a, b)).first;
+    return place->second;
 }
 
 // $<n>, $<n.m>, avec * ou / : le bourrage de terminfo, jamais un texte à montrer.

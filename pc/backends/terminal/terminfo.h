@@ -2,23 +2,39 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
 namespace pc::terminal {
 
-// Déplacements, effacements et défilements : vides là où le terminal ne les a pas ;
-// les formats à paramètres passent par Avec_parametres.
+// Un format terminfo à paramètres, sans bourrage, et les séquences déjà calculées : le
+// rendu compare des milliers de chemins par image, tiparm relit le format à chaque appel.
+class FORMAT {
+public:
+    FORMAT() = default;
+    explicit FORMAT(std::string modele) : modele(std::move(modele)) {}
+    bool empty() const { return modele.empty(); }
+    const std::string& operator()(int a, int b = 0) const;
+
+private:
+    std::string modele;
+    mutable std::unordered_map<int, std::string> valeurs;
+};
+
+// Déplacements, effacements et défilements : vides là où le terminal ne les a pas.
 struct MOUVEMENTS {
-    std::string retour, origine, tabulation;     // cr, home, ht (arrêts de 8 seulement)
+    std::string retour, origine;                 // cr, home
     std::string haut1, bas1, droite1, gauche1;   // cuu1, cud1, cuf1, cub1
-    std::string haut, bas, droite, gauche;       // cuu, cud, cuf, cub (formats)
-    std::string colonne, ligne;                  // hpa, vpa (formats)
-    std::string region, region_entiere;          // csr (format) ; tout l'écran, vide si inconnu
+    FORMAT haut, bas, droite, gauche;            // cuu, cud, cuf, cub
+    FORMAT colonne, ligne;                       // hpa, vpa
+    FORMAT region;                               // csr
+    std::string region_entiere;                  // tout l'écran ; vide si inconnu
     std::string index, index_inverse;            // ind, ri
-    std::string index_n, index_inverse_n;        // indn, rin (formats)
-    std::string insere_lignes, supprime_lignes;  // il, dl (formats)
-    std::string efface_cases, efface_fin_ligne;  // ech (format), el
+    FORMAT index_n, index_inverse_n;             // indn, rin
+    FORMAT insere_lignes, supprime_lignes;       // il, dl
+    FORMAT efface_cases;                         // ech
+    std::string efface_fin_ligne;                // el
     bool fond_efface = false;                    // bce : un effacement prend le fond courant
 };
 
@@ -29,7 +45,7 @@ struct CAPACITES {
     std::string efface;                          // clear
     std::string attributs_normaux;               // sgr0
     std::string bloc, souligne, forme_normale;   // formes du curseur ; vides si impossible
-    std::string place;                           // cup (format)
+    FORMAT place;                                // cup
     MOUVEMENTS mouvements;
     int couleurs = 8;
     std::vector<std::pair<std::string, std::uint16_t>> touches;  // séquence -> mot BIOS

@@ -231,8 +231,9 @@ TEST_P(RENDU_EMULE, ChangementRejoueMontreLeMemeEcranQuUnRedessinComplet) {
     Verifie_ecran(reference, apres, k, terminal.directes, "redessin complet");
     EXPECT_LT(changement.size(), complet.size());
     EXPECT_EQ(changement.find("$<"), std::string::npos);
-    if (cas.marque_xterm && std::string(terminal.term) == "xterm-256color" && !terminal.directes)
+    if (cas.marque_xterm && std::string(terminal.term) == "xterm-256color" && !terminal.directes) {
         EXPECT_TRUE(std::regex_search(changement, std::regex(cas.marque_xterm))) << changement;
+    }
 }
 
 std::string Nom(const ::testing::TestParamInfo<std::tuple<TERMINAL_ESSAYE, CAS>>& info) {

@@ -1,0 +1,45 @@
+# Le paquet Debian (cpack -G DEB depuis le dossier de construction) et la cible uninstall.
+
+set(CPACK_PACKAGE_NAME pc-dos)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR "pc-dos")
+set(MAINTENEUR_PAQUET "Mainteneurs de pc-dos <pc-dos@example.org>" CACHE STRING
+    "Champ Maintainer du paquet Debian")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${MAINTENEUR_PAQUET}")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
+    "programmes DOS d'époque pour Linux : comptes, biorythme, briques, yams")
+# La description longue en français puis en anglais ; CPack l'indente et met « . » aux
+# lignes vides.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Quatre programmes français de l'ère DOS, reconstruits pour Linux, dans un
+terminal ou une fenêtre : comptes (registre de comptes bancaires), biorythme
+(courbes des cycles), briques (casse-briques) et yams (jeu de dés).
+
+Four French DOS-era programs rebuilt for Linux, in a terminal or a window:
+comptes (bank account register), biorythme (biorhythm chart), briques
+(brick-wall ball game) and yams (dice game).")
+set(CPACK_DEBIAN_PACKAGE_SECTION misc)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+# Les bibliothèques par dpkg-shlibdeps ; les polices de la fenêtre sont lues à l'exécution.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "console-data, console-setup-linux")
+# Le relevé de comptes (F7) ouvre cairo par dlopen, que dpkg-shlibdeps ne voit pas : il écrit
+# en DejaVu et imprime par lp. Sans eux, le reste marche.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libcairo2, fonts-dejavu-core, cups-client")
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "hledger, ledger")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+# Sans les informations de débogage de RelWithDebInfo : le paquet reste petit.
+set(CPACK_STRIP_FILES ON)
+# Des dossiers à root, quel que soit qui construit.
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+include(CPack)
+
+# Désinstallation pour qui a fait « cmake --install » : chaque installation (une par préfixe)
+# note ses fichiers dans build/installations/, à part du manifeste de CMake que cpack réécrit
+# avec des chemins de /usr. Ces lignes doivent rester les dernières règles d'installation.
+install(CODE "set(DOSSIER_INSTALLATIONS \"${CMAKE_BINARY_DIR}/installations\")")
+install(SCRIPT ${CMAKE_CURRENT_LIST_DIR}/note_installation.cmake)
+add_custom_target(uninstall
+  COMMAND ${CMAKE_COMMAND} -DDOSSIER_INSTALLATIONS=${CMAKE_BINARY_DIR}/installations
+          -P ${CMAKE_CURRENT_LIST_DIR}/desinstalle.cmake
+  COMMENT "Retrait des fichiers installés")

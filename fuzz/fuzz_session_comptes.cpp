@@ -1,0 +1,88 @@
+// Des sessions entières de comptes menées par des touches quelconques, dans un dossier
+// vide : le programme ne finit que par F10 (ou faute de touches), ses
+// fichiers ont la taille de leurs enregistrements, et ce qu'il a sauvé à F10 est ce qu'il
+// tenait en mémoire.
+#include <filesystem>
+#include <string>
+
+#include "comptes/commandes.h"
+#include "comptes/donnees.h"
+#include "ecran/ecran.h"
+#include "outils_fuzz.h"
+#include "pc/backends/simule/simule.h"
+#include "pc/cp437.h"
+#include "pc/fichiers_dos.h"
+#include "pc/programme.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+bool Finit_par(const std::string& s, const std::string& fin) {
+    return s.size() >= fin.size() && s.compare(s.size() - fin.size(), fin.size(), fin) == 0;
+}
+
+// Par les fichiers du DOS, qui retrouvent un nom sans égard à la casse.
+std::string Contenu_dos(const ecran::TEXTE& nom) {
+    pc::FICHIER_DOS f;
+    ATTENDU(pc::Dos_ouvre(nom, pc::MODE_DOS::LECTURE, f) == 0, "%s introuvable", pc::Cp437_vers_utf8(nom).c_str());
+    std::string contenu;
+    char bloc[4096];
+    for (std::size_t lus = 1; lus > 0;) {
+        ATTENDU(pc::Dos_lit(f, bloc, sizeof bloc, lus) == 0, "lecture");
+        contenu.append(bloc, lus);
+    }
+    pc::Dos_ferme(f);
+    return contenu;
+}
+
+void Verifie_fichiers(bool fin_normale) {
+    for (const auto& e : fs::directory_iterator(".")) {
+        const std::string nom = e.path().filename().string();
+        ATTENDU(!Finit_par(nom, ".provisoire"), "fichier provisoire laissé : %s", nom.c_str());
+        const auto taille = fs::file_size(e.path());
+        if (Finit_par(nom, ".verrou")) continue;  // le verrou de l'usager, vide
+        if (Finit_par(nom, ".bib")) {
+            ATTENDU(taille % 9 == 0 && taille <= 90, "%s : %ju octets", nom.c_str(), static_cast<std::uintmax_t>(taille));
+        } else {
+            ATTENDU(nom.find(".$") != std::string::npos, "fichier inattendu %s", nom.c_str());
+            ATTENDU(taille % 75 == 0 && taille <= 600 * 75, "%s : %ju octets", nom.c_str(), static_cast<std::uintmax_t>(taille));
+        }
+    }
+    if (!fin_normale) return;
+    // F10 sauve le compte ouvert : le fichier est le registre, octet pour octet.
+    using namespace comptes;
+    const ecran::TEXTE compte = Nom_fichier_compte(liste.compte);
+    std::string registre_en_octets;
+    for (int i = 1; i <= registre.nombre; ++i)
+        registre_en_octets.append(reinterpret_cast<const char*>(&Operation(i)), TAILLE_OPERATION);
+    ATTENDU(Contenu_dos(compte) == registre_en_octets, "%s n'est pas le registre", pc::Cp437_vers_utf8(compte).c_str());
+    // Les noms : un enregistrement par compte ; un nom changé n'y va qu'à l'ajout suivant.
+    const std::string noms = Contenu_dos(Nom_fichier_noms());
+    ATTENDU(static_cast<int>(noms.size()) == 9 * liste.nb_comptes, "noms : %zu octets pour %d comptes", noms.size(),
+            liste.nb_comptes);
+    for (std::size_t k = 0; k < noms.size(); k += 9)
+        ATTENDU(static_cast<std::uint8_t>(noms[k]) <= 8, "nom %zu de longueur %d", k / 9 + 1, noms[k]);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    fuzz::Chemins_absolus(argc, argv);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t taille) {
+    fuzz::Dossier_de_travail_vide();
+    comptes::Reinitialise_donnees();
+    pc::simule::SIMULE s;
+    for (std::size_t k = 0; k < taille; ++k) s.Touche(fuzz::Touche(donnees[k]));
+    const int statut = pc::simule::Execute(s, [] {
+        comptes::Comptes();
+        pc::Termine(0);
+    });
+    // Dans un dossier à soi, aucun échec de fichier n'est possible : F10, ou les touches épuisées.
+    ATTENDU(statut == 0 || statut == -1, "statut %d : %s", statut, pc::Cp437_vers_utf8(s.rapport_de_fin).c_str());
+    Verifie_fichiers(statut == 0);
+    return 0;
+}

@@ -1,0 +1,104 @@
+#include "pc/backends/terminal/graphique_terminal.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace pc::terminal {
+namespace {
+
+constexpr int LARGEUR = 640, HAUTEUR = 480;
+
+std::string Place_curseur(int ligne, int colonne) {
+    return "\x1b[" + std::to_string(ligne + 1) + ';' + std::to_string(colonne + 1) + 'H';
+}
+
+}  // namespace
+
+PLACE_IMAGE Place_image(int colonnes_t, int lignes_t, int largeur_case, int hauteur_case) {
+    colonnes_t = std::max(1, colonnes_t);
+    lignes_t = std::max(1, lignes_t);
+    // Largeur en pixels / hauteur en pixels = 4/3.
+    int lignes = lignes_t;
+    int colonnes = (lignes * hauteur_case * 4 + largeur_case * 3 / 2) / (largeur_case * 3);
+    if (colonnes > colonnes_t) {
+        colonnes = colonnes_t;
+        lignes = std::min(lignes_t, (colonnes * largeur_case * 3 + hauteur_case * 2) / (hauteur_case * 4));
+    }
+    colonnes = std::max(1, colonnes);
+    lignes = std::max(1, lignes);
+    return {colonnes, lignes, (lignes_t - lignes) / 2, (colonnes_t - colonnes) / 2};
+}
+
+PROTOCOLE Choix_protocole(const PROTOCOLES_ANNONCES& annonces, const REPONSES& reponses, bool sous_tmux) {
+    if (sous_tmux) return PROTOCOLE::SYMBOLES;
+    if (annonces.kitty && reponses.kitty) return PROTOCOLE::KITTY;
+    if (reponses.sixel) return PROTOCOLE::SIXEL;
+    if (annonces.iterm2) return PROTOCOLE::ITERM2;
+    return PROTOCOLE::SYMBOLES;
+}
+
+GRAPHIQUE_TERMINAL::GRAPHIQUE_TERMINAL(PROTOCOLE p, COULEURS c, bool console) : image(p, c, console), rendu(c) {}
+
+void GRAPHIQUE_TERMINAL::Dimensionne(int colonnes_t, int lignes_t, int largeur_case, int hauteur_case) {
+    // Une image sixel qui touche la dernière ligne ferait défiler l'écran.
+    if (Protocole() == PROTOCOLE::SIXEL && lignes_t > 1) --lignes_t;
+    place = Place_image(colonnes_t, lignes_t, largeur_case, hauteur_case);
+    hauteur = hauteur_case;
+    image.Dimensionne(place.colonnes, place.lignes, largeur_case, hauteur_case);
+    rendu.Place(place.colonnes, place.lignes, place.ligne0, place.colonne0);
+    tout_redessiner = true;
+}
+
+// Les lignes de cases qui montrent des lignes de pixels changées ; faux si rien n'a changé.
+bool GRAPHIQUE_TERMINAL::Bande_changee(const std::uint8_t* pixels, BANDE& bande) const {
+    if (tout_redessiner || montre.empty()) {
+        bande = {0, place.lignes};
+        return true;
+    }
+    int haut = 0, bas = HAUTEUR - 1;
+    while (haut < HAUTEUR && std::memcmp(pixels + haut * LARGEUR, montre.data() + haut * LARGEUR, LARGEUR) == 0) ++haut;
+    if (haut == HAUTEUR) return false;
+    while (std::memcmp(pixels + bas * LARGEUR, montre.data() + bas * LARGEUR, LARGEUR) == 0) --bas;
+    // Une ligne de cases de part et d'autre : ses pavés peuvent déborder d'un pixel.
+    const int premiere = std::max(0, haut * place.lignes / HAUTEUR - 1);
+    const int derniere = std::min(place.lignes - 1, bas * place.lignes / HAUTEUR + 1);
+    bande = {premiere, derniere - premiere + 1};
+    if (Protocole() == PROTOCOLE::SIXEL) Aligne_sur_sixels(bande);
+    return true;
+}
+
+// Chafa tronque une image sixel à un multiple de six lignes de pixels : la bande grandit
+// jusqu'à en être un, sans quoi le bas de l'ancienne image resterait.
+void GRAPHIQUE_TERMINAL::Aligne_sur_sixels(BANDE& bande) const {
+    while (bande.lignes * hauteur % 6 != 0 && bande.premiere_ligne + bande.lignes < place.lignes) ++bande.lignes;
+    while (bande.lignes * hauteur % 6 != 0 && bande.premiere_ligne > 0) --bande.premiere_ligne, ++bande.lignes;
+}
+
+void GRAPHIQUE_TERMINAL::Dessine(const std::uint8_t* pixels, std::string& sortie) {
+    BANDE bande{};
+    if (!Bande_changee(pixels, bande)) return;
+    if (tout_redessiner) {
+        sortie += "\x1b[0m\x1b[2J";
+        rendu.Invalide();
+    }
+    montre.assign(pixels, pixels + LARGEUR * HAUTEUR);
+    tout_redessiner = false;
+    if (Protocole() == PROTOCOLE::SYMBOLES) {
+        image.Symboles(pixels, bande, cases);
+        rendu.Dessine(cases, bande, sortie);
+        return;
+    }
+    // kitty garde chaque image reçue : celles de la bande s'en vont d'abord.
+    if (Protocole() == PROTOCOLE::KITTY)
+        for (int l = 0; l < bande.lignes; ++l)
+            sortie += "\x1b_Ga=d,d=y,q=2,y=" + std::to_string(place.ligne0 + bande.premiere_ligne + l + 1) + "\x1b\\";
+    sortie += Place_curseur(place.ligne0 + bande.premiere_ligne, place.colonne0);
+    sortie += image.Octets_image(pixels, bande);
+}
+
+std::string GRAPHIQUE_TERMINAL::Efface() const {
+    std::string s = Protocole() == PROTOCOLE::KITTY ? "\x1b_Ga=d,q=2\x1b\\" : "";
+    return s + "\x1b[0m\x1b[2J";
+}
+
+}  // namespace pc::terminal

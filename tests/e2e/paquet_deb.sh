@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# Le paquet Debian : cpack -G DEB le construit, il contient tout ce qu'il faut, et ses
+# programmes, dépaquetés dans une racine jetable (dpkg -x), tournent depuis là.
+# Usage : paquet_deb.sh DOSSIER_DE_CONSTRUCTION VERSION DOSSIER_OUTILS
+set -uo pipefail
+export LC_ALL=C.UTF-8
+construction=$(realpath "$1")
+version=$2
+ici=$(cd "$(dirname "$0")" && pwd)
+source "$ici/xvfb_outils.sh"
+XVFB_OUTILS_BIN=$(realpath "$3")
+tmp=$(mktemp -d)
+trap 'xvfb_nettoie; rm -rf "$tmp"' EXIT
+echec() { echo "ÉCHEC : $*"; exit 1; }
+
+(cd "$construction" && cpack -G DEB -B "$tmp/cpack" >"$tmp/cpack.txt" 2>&1) \
+    || { cat "$tmp/cpack.txt"; echec "cpack -G DEB"; }
+paquet=$tmp/cpack/pc-dos_${version}_$(dpkg --print-architecture).deb
+[ -f "$paquet" ] || echec "pas de $paquet"
+
+dpkg-deb --contents "$paquet" | awk '{print $6}' | sed 's,^\./,/,' >"$tmp/contenu.txt"
+attendus=(/usr/share/briques/MARSEILL.MUS)
+for p in comptes biorythme briques yams; do
+    case $p in comptes | biorythme) s=1 ;; *) s=6 ;; esac
+    attendus+=(/usr/bin/$p /usr/share/applications/$p.desktop
+        /usr/share/man/man$s/$p.$s.gz /usr/share/man/fr/man$s/$p.$s.gz
+        /usr/share/icons/hicolor/scalable/apps/$p.svg
+        /usr/share/icons/hicolor/48x48/apps/$p.png /usr/share/icons/hicolor/128x128/apps/$p.png
+        /usr/share/metainfo/fr.pcdos.$p.metainfo.xml)
+done
+for f in "${attendus[@]}"; do
+    grep -qx "$f" "$tmp/contenu.txt" || echec "$f absent du paquet"
+done
+
+champ() { dpkg-deb --field "$paquet" "$1"; }
+[ "$(champ Package)" = pc-dos ] || echec "nom : $(champ Package)"
+[ "$(champ Version)" = "$version" ] || echec "version : $(champ Version)"
+[ -n "$(champ Maintainer)" ] || echec "pas de Maintainer"
+for d in console-data console-setup-linux libc6 libsdl2-2.0-0 libtinfo6 libcairo2 fonts-dejavu-core; do
+    champ Depends | tr ',' '\n' | grep -q "^ *$d\b" || echec "Depends sans $d : $(champ Depends)"
+done
+for d in libcairo2 fonts-dejavu-core; do
+    champ Recommends | tr ',' '\n' | grep -q "^ *$d\b" || echec "Recommends sans $d : $(champ Recommends)"
+done
+champ Description | grep -q "registre de comptes bancaires" || echec "description française absente"
+champ Description | grep -q "bank account register" || echec "description anglaise absente"
+
+# Dépaqueté dans une racine jetable : les programmes y tournent, sans terminal.
+racine=$tmp/racine
+dpkg -x "$paquet" "$racine"
+[ "$(env -i PATH=/usr/bin:/bin "$racine/usr/bin/comptes" --version </dev/null)" = "comptes $version" ] \
+    || echec "comptes --version depuis la racine"
+for p in biorythme briques yams; do
+    "$racine/usr/bin/$p" --version </dev/null | grep -qx "$p $version" || echec "$p --version"
+done
+# Programmes, entrées, icônes et métadonnées se tiennent une fois en place.
+appstreamcli validate-tree --no-net "$racine" >"$tmp/arbre.txt" 2>&1 \
+    || { cat "$tmp/arbre.txt"; echec "appstreamcli validate-tree"; }
+# Sans terminal, la fenêtre s'ouvre par le module du paquet, trouvé à côté du programme.
+module=$racine/usr/lib/pc_dos_programmes/pc-fenetre.so
+[ -f "$module" ] || echec "pas de module de la fenêtre dans le paquet"
+xvfb_demarre 800x600 || echec "Xvfb"
+xvfb_lance setsid -w env SDL_AUDIODRIVER=dummy "$racine/usr/bin/yams" </dev/null >/dev/null 2>"$tmp/erreurs.txt"
+id=$(xvfb_attend_fenetre yams) || { cat "$tmp/erreurs.txt"; echec "yams du paquet : pas de fenêtre"; }
+pid=$(xdotool getwindowpid "$id")
+grep -q " $module\$" "/proc/$pid/maps" || echec "la fenêtre ne vient pas du module du paquet"
+xvfb_ferme "$id"
+xvfb_attend_disparition yams || echec "yams du paquet ne se ferme pas"
+
+echo "paquet $(basename "$paquet") : contenu, champs et programmes d'accord"
