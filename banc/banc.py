@@ -227,6 +227,8 @@ def Banc_demarrage(construction, dossier, passages):
 AUTRES = [
     ("fichiers de comptes : ouverture et sauvegarde contre le plancher des fichiers", "comptes/bench_comptes", False),
     ("fenêtre : image texte, conversion, cadence, processeur au repos", "pc/backends/fenetre/bench_fenetre", True),
+    ("fenêtre contre SDL2 nu : démarrage, mémoire, fils, briques en jeu (son propre Xvfb)",
+     "pc/backends/fenetre/bench_fenetre_demarrage", False),
     ("casse-briques : rythme de la boucle", "briques/bench_briques", False),
 ]
 
