@@ -77,6 +77,8 @@ pixel_attendu "$dossier/graphique.png" 99 100 000000
 pixel_attendu "$dossier/graphique.png" 300 199 000000
 [ "$(pid_essai)" = "$pid" ] && [ "$(cat "/proc/$pid/comm")" = essai_aiguillag ] || echec "processus de l'essai introuvable"
 sdl_charge "$pid" || echec "fenêtre ouverte sans SDL chargé"
+# La surface de la fenêtre suffit : aucune bibliothèque OpenGL ne reste (ni ne vient).
+! grep -qE 'libGL|libEGL|libgallium|/dri/' "/proc/$pid/maps" || echec "OpenGL chargé : $(grep -oE '[^ ]*(libGL|libEGL|libgallium|/dri/)[^ ]*' "/proc/$pid/maps" | sort -u | tr '\n' ' ')"
 avant=$(cpu "$pid")
 sleep 2
 apres=$(cpu "$pid")

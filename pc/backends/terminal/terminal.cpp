@@ -314,12 +314,6 @@ bool TERMINAL::Lit_clavier(bool deposer) {
 }
 
 void TERMINAL::Traite_signaux() {
-    if (int signal = Fin_differee()) {
-        Fin_demandee();  // d'ordinaire, le programme finit ici
-        Rend_terminal();
-        std::signal(signal, SIG_DFL);
-        raise(signal);
-    }
     if (Reprise()) {
         Prend();
         Verifie_taille();
@@ -328,6 +322,14 @@ void TERMINAL::Traite_signaux() {
     if (Taille_changee()) {
         Verifie_taille();
         Redessine();
+    }
+    // En dernier : l'attente d'un terminal assez grand rend la main sur une fin demandée,
+    // qu'il faut traiter avant de se rendormir.
+    if (int signal = Fin_differee()) {
+        Fin_demandee();  // d'ordinaire, le programme finit ici
+        Rend_terminal();
+        std::signal(signal, SIG_DFL);
+        raise(signal);
     }
 }
 
