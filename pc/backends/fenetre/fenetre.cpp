@@ -48,8 +48,10 @@ bool FENETRE::Initialise_video() {
     // Seul l'affichage annoncé est essayé : SDL en sonderait d'autres (Wayland sans lui
     // écrit son erreur en anglais au terminal, une console prendrait l'écran), et l'image
     // doit aller au terminal quand cet affichage ne répond pas.
-    if (!Variable("SDL_VIDEODRIVER"))
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, Variable("WAYLAND_DISPLAY") ? (Variable("DISPLAY") ? "wayland,x11" : "wayland") : "x11");
+    if (!Variable("SDL_VIDEODRIVER")) {
+        const char* pilotes = !Variable("WAYLAND_DISPLAY") ? "x11" : Variable("DISPLAY") ? "wayland,x11" : "wayland";
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, pilotes);
+    }
     // La surface de la fenêtre par le serveur d'affichage lui-même (mémoire partagée sous
     // X11) : SDL ne sonde pas OpenGL pour elle, et aucune bibliothèque GL n'est chargée.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
