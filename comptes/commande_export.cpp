@@ -1,8 +1,5 @@
 #include "comptes/commande_export.h"
 
-#include <cstdio>
-#include <optional>
-
 #include "comptes/echec.h"
 #include "comptes/export.h"
 #include "comptes/fichiers_comptes.h"
@@ -10,6 +7,7 @@
 #include "comptes/lecture_comptes.h"
 #include "comptes/registre.h"
 #include "comptes/report.h"
+#include "comptes/textes_sortie.h"
 #include "pc/cp437.h"
 #include "pc/horloge.h"
 #include "pc/programme.h"
@@ -90,9 +88,6 @@ SOLDES_LUS Soldes_de(const std::vector<OPERATION>& operations) {
     }
     return s;
 }
-
-TEXTE A_droite(const TEXTE& t, std::size_t largeur) { return t.size() >= largeur ? t : TEXTE(largeur - t.size(), ' ') + t; }
-TEXTE A_gauche(const TEXTE& t, std::size_t largeur) { return t.size() >= largeur ? t : t + TEXTE(largeur - t.size(), ' '); }
 
 TEXTE Ligne_compte(int n, const TEXTE& nom) {
     std::vector<OPERATION> operations;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "comptes/export.h"
+#include "comptes/textes_sortie.h"
 
 namespace comptes {
 namespace exporte {
@@ -18,10 +19,7 @@ TEXTE Montant_point(double valeur) {
 }
 
 TEXTE Propre(const TEXTE& texte) {
-    TEXTE t = texte;
-    for (char& c : t)
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = ' ';
-    return ecran::Sans_blancs_droite(ecran::Sans_blancs_gauche(t));
+    return ecran::Sans_blancs_droite(ecran::Sans_blancs_gauche(Sans_commandes(texte)));
 }
 
 DATE_COMPLETE Date_ou_precedente(const OPERATION& op, int annee_du_jour, DATE_COMPLETE& precedente) {

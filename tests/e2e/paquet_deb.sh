@@ -36,12 +36,10 @@ champ() { dpkg-deb --field "$paquet" "$1"; }
 [ "$(champ Package)" = pc-dos ] || echec "nom : $(champ Package)"
 [ "$(champ Version)" = "$version" ] || echec "version : $(champ Version)"
 [ -n "$(champ Maintainer)" ] || echec "pas de Maintainer"
-for d in console-data console-setup-linux libc6 libsdl2-2.0-0 libtinfo6; do
+for d in console-data console-setup-linux libc6 libsdl2-2.0-0 libtinfo6 libcairo2 fonts-dejavu-core; do
     champ Depends | tr ',' '\n' | grep -q "^ *$d\b" || echec "Depends sans $d : $(champ Depends)"
 done
-for d in libcairo2 fonts-dejavu-core; do
-    champ Recommends | tr ',' '\n' | grep -q "^ *$d\b" || echec "Recommends sans $d : $(champ Recommends)"
-done
+champ Suggests | tr ',' '\n' | grep -q "^ *cups-client\b" || echec "Suggests sans cups-client : $(champ Suggests)"
 champ Description | grep -q "registre de comptes bancaires" || echec "description française absente"
 champ Description | grep -q "bank account register" || echec "description anglaise absente"
 
