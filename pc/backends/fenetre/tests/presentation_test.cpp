@@ -8,6 +8,9 @@
 #include <thread>
 
 #include "pc/backends/fenetre/fenetre.h"
+#include "pc/bios.h"
+#include "pc/console.h"
+#include "pc/ecran_texte.h"
 #include "pc/graphique.h"
 
 namespace pc::fenetre {
@@ -90,6 +93,46 @@ TEST_F(PRESENTATION, RienNePartQuandRienNeChangeEtUnPetitDessinEnvoiePeu) {
     EXPECT_EQ(f->Images_presentees(), images + 1);
     EXPECT_LE(f->Pixels_envoyes() - pixels, 3u * 3u);
     EXPECT_EQ(Differences(), 0);
+}
+
+// Sans terminal, la fenêtre montre le texte : les 25 lignes en 8x16, envoyées par morceaux.
+TEST(PRESENTATION_TEXTE, ChaqueEcranEnvoyeParMorceauxEgaleLEcranEntier) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    std::string erreur;
+    std::optional<POLICE> police = Police_console(16, erreur);
+    ASSERT_TRUE(police) << erreur;
+    std::unique_ptr<FENETRE> f = FENETRE::Cree("essai", true, erreur);
+    ASSERT_TRUE(f && f->Graphique_possible() && f->Ouvre_texte()) << erreur;
+    Installe_backend(f.get());
+    Reinitialise_ecran();
+    Bios_forme_curseur(0x20, 0);  // caché : l'image ne dépend pas de l'instant
+    std::vector<std::uint32_t> attendue(LARGEUR_TEXTE * Hauteur_texte(*police));
+    auto differences = [&] {
+        Dessine_texte(Ecran(), *police, {true, true}, attendue.data());
+        int n = 0;
+        for (int y = 0; y < Hauteur_texte(*police); ++y)
+            for (int x = 0; x < LARGEUR_TEXTE; ++x)
+                n += f->Pixel_fenetre(x, y) != (attendue[y * LARGEUR_TEXTE + x] & 0xFFFFFF);
+        return n;
+    };
+    struct {
+        const char* nom;
+        std::function<void()> dessin;
+    } etapes[] = {
+        {"premier écran", [] { Fixe_attribut_texte(0x1E); Ecrit_console("Registre"); }},
+        {"une case au milieu", [] { Va_xy(40, 12); Ecrit_console("X"); }},
+        {"deux lignes loin l'une de l'autre", [] { Va_xy(0, 1); Ecrit_console("haut"); Va_xy(70, 24); Ecrit_console("bas"); }},
+        {"défilement d'un bloc", [] { Defile_haut(0, 0, 79, 24); }},
+        {"mode 80x50 : les 25 premières lignes", [] { Mode_texte_couleur(true); Bios_forme_curseur(0x20, 0); Va_xy(79, 24); Ecrit_console("Z"); }},
+    };
+    for (const auto& e : etapes) {
+        e.dessin();
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        f->Presente_texte(Ecran());
+        EXPECT_EQ(differences(), 0) << e.nom;
+    }
+    f->Rend();
+    Installe_backend(nullptr);
 }
 
 }  // namespace
