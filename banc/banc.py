@@ -223,37 +223,38 @@ def Banc_demarrage(construction, dossier, passages):
         print("  rapport %s / ncurses (médianes) : lancement %.2f×, RSS %.2f×" % (programme, tp[1] / tn[1], rp[1] / rn[1]))
 
 
-# Bancs des autres parties : (ce qu'ils mesurent, exécutable dans la construction, il lui faut un affichage).
+# Bancs des autres parties : (ce qu'ils mesurent, exécutable puis arguments, chemins dans la
+# construction, il lui faut un affichage).
 AUTRES = [
-    ("fichiers de comptes : ouverture et sauvegarde contre le plancher des fichiers", "comptes/bench_comptes", False),
-    ("fenêtre : image texte, conversion, cadence, processeur au repos", "pc/backends/fenetre/bench_fenetre", True),
+    ("fichiers de comptes : ouverture et sauvegarde contre le plancher des fichiers", ["comptes/bench_comptes"], False),
+    ("fenêtre : image texte, conversion, cadence, processeur au repos", ["pc/backends/fenetre/bench_fenetre"], True),
     ("fenêtre contre SDL2 nu : démarrage, mémoire, fils, briques en jeu (son propre Xvfb)",
-     "pc/backends/fenetre/bench_fenetre_demarrage", False),
-    ("casse-briques : rythme de la boucle", "briques/bench_briques", False),
+     ["pc/backends/fenetre/bench_fenetre_demarrage"], False),
+    ("casse-briques : rythme de la boucle", ["briques/bench_briques"], False),
 ]
 
 
 def Autres_bancs(construction):
     print("\n## Bancs des autres parties")
     lances = set()
-    for quoi, chemin, affichage in AUTRES:
-        executable = os.path.join(construction, chemin)
-        if not os.path.exists(executable):
-            print("\n### %s : %s absent de la construction" % (quoi, chemin))
+    for quoi, chemins, affichage in AUTRES:
+        argv = [os.path.join(construction, c) for c in chemins]
+        manquants = [c for c, a in zip(chemins, argv) if not os.path.exists(a)]
+        if manquants:
+            print("\n### %s : %s absent de la construction" % (quoi, ", ".join(manquants)))
             continue
-        lances.add(chemin)
-        argv = [executable]
+        lances.add(chemins[0])
         if affichage and not os.environ.get("DISPLAY"):
             if not shutil.which("xvfb-run"):
                 print("\n### %s : sans affichage ni xvfb-run, non lancé" % quoi)
                 continue
-            argv = ["xvfb-run", "-a"] + argv
-        print("\n### %s (%s)" % (quoi, chemin))
+            argv = ["xvfb-run", "-a", "-s", "-screen 0 1024x768x24"] + argv
+        print("\n### %s (%s)" % (quoi, chemins[0]))
         try:
-            sortie = subprocess.run(argv, capture_output=True, text=True, timeout=300)
+            sortie = subprocess.run(argv, capture_output=True, text=True, timeout=600)
             print((sortie.stdout.rstrip() or sortie.stderr.rstrip()) or "(rien d'imprimé)")
         except subprocess.TimeoutExpired:
-            print("(plus de 300 s : abandonné)")
+            print("(plus de 600 s : abandonné)")
     autres = sorted(os.path.relpath(os.path.join(r, f), construction) for r, _, fs in os.walk(construction)
                     for f in fs if f.startswith(("bench_", "banc_")) and os.access(os.path.join(r, f), os.X_OK)
                     and not f.endswith((".sh", ".py")))

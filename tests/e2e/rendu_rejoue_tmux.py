@@ -94,6 +94,21 @@ class REJOUE_DANS_TMUX(unittest.TestCase):
                             t.touches("Space")
                         self.Compare(t, page, env, "%s, %s, étape %d" % (programme, env, k))
 
+    def test_session_de_comptes_dans_un_grand_terminal(self):
+        # 100x30 : les glissements ne touchent que les 25 lignes du programme, le reste reste vide.
+        with tempfile.TemporaryDirectory() as dossier:
+            Prepare_compte(dossier)
+            film = os.path.join(dossier, "film")
+            os.spawnv(os.P_WAIT, ENREGISTRE, [ENREGISTRE, "comptes", film])
+            with TMUX(largeur=100, hauteur=30, env={"TERM": "xterm-256color"}) as t:
+                t.lance([REJOUE, film, "--pas-a-pas"], dossier)
+                for k, (cases, _, _, _) in enumerate(Lit_film(film)):
+                    if k:
+                        t.touches("Space")
+                    attendu = ["".join(Glyphe(cases[(l * 80 + c) * 2]) for c in range(80)).rstrip() for l in range(25)]
+                    attendu += [""] * 5
+                    t.attend(lambda: [l.rstrip() for l in t.lignes()] == attendu, quoi="étape %d" % k)
+
     def test_session_de_comptes(self):
         self.Rejoue("comptes")
 

@@ -240,6 +240,9 @@ void RENDU::Dessine(const ECRAN_TEXTE& e, std::string& sortie) {
     if (tout_redessiner) {
         curseur_visible = -1;
         forme = nullptr;
+    } else if (cible == etat.ombre) {
+        // Le cas courant (une attente de touche qui présente à nouveau) : rien à chercher.
+        return Curseur(e, sortie);
     }
     // Tout effacer et tout réécrire l'emporte parfois (écran vidé) : le plus court part.
     ETAT_TERMINAL plein;
