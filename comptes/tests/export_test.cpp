@@ -6,6 +6,7 @@
 
 #include "comptes/commande_export.h"
 #include "comptes/dates_completes.h"
+#include "comptes/export.h"
 #include "comptes/historique.h"
 #include "comptes/tests/session.h"
 #include "pc/processus.h"
@@ -284,6 +285,27 @@ TEST(Historique, LeBlocQuiMeneAuReportSuivantEstGardeLesAutresNon) {
     EXPECT_EQ(Montants(comptes::Historique({}, compte)), (std::vector<double>{35, 7}));
     const std::vector<comptes::OPERATION> rompu = {H("01/01/95", 99, true), H("02/01/95", 1)};
     EXPECT_EQ(Montants(comptes::Historique({a94}, rompu)), (std::vector<double>{15, 20, 1}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Montants, PointDecimalDeuxDecimalesArrondiCommeLeRegistre) {
+    struct CAS {
+        double valeur;
+        const char* texte;
+    } cas[] = {{0, "0.00"},          {-0.001, "0.00"},     {12.5, "12.50"},
+               {-1234.5, "-1234.50"}, {0.125, "0.12"},      {1e20, "100000000000000000000.00"},
+               {-0.015, "-0.01"},     {999999.999, "1000000.00"}};
+    for (const CAS& c : cas) {
+        EXPECT_EQ(comptes::exporte::Montant_point(c.valeur), c.texte) << c.valeur;
+        // Le registre montre le même arrondi (sans ses blancs de tête).
+        if (std::fabs(c.valeur) < 1e15) {
+            const std::string registre = comptes::Texte_montant(c.valeur);
+            EXPECT_EQ(registre.substr(registre.find_first_not_of(' ')), c.texte) << c.valeur;
+        }
+    }
 }
 
 }  // namespace
