@@ -223,6 +223,34 @@ TEST_F(EXPORT, AvecLesArchivesLHistoireEntiereFinitSurLeSoldeNet) {
     EXPECT_EQ(sortie.find("Autre usager"), std::string::npos);
 }
 
+// Le vrai archivage de l'ouverture (520 opérations, 2 à 150 en 93), compte sauvé ensuite
+// ou non : chaque opération sort une fois, et le tout vaut la somme du fichier d'origine.
+TEST_F(EXPORT, ArchiveALOuvertureSauveOuNonChaqueOperationSortUneFois) {
+    for (bool sauve : {false, true}) {
+        Ecrit("ABC.$1", Compte(520, [](int j) { return std::string(j <= 150 ? "93" : "94"); }));
+        pc::simule::SIMULE simule;
+        ASSERT_EQ(pc::simule::Execute(simule,
+                                      [&] {
+                                          comptes::Reinitialise_donnees();
+                                          comptes::liste.usager = "abc";
+                                          comptes::Charge_compte(1);
+                                          if (sauve) comptes::Sauve_compte();
+                                          pc::Termine(0);
+                                      }),
+                  0);
+        ASSERT_TRUE(std::filesystem::exists(dossier.chemin / "93.$1"));
+        ASSERT_EQ(Lance({"--exporte", "csv", "abc", "1", "--archives"}), 0) << erreur;
+        const auto lignes = Lignes(sortie, "\r\n");
+        ASSERT_EQ(lignes.size(), 521u) << "sauvé : " << sauve;
+        double total = 0;
+        for (std::size_t i = 1; i < lignes.size(); ++i) total += std::stod(Champs_csv(lignes[i])[2]);
+        double attendu = 100;
+        for (int j = 2; j <= 520; ++j) attendu += 1.25 * j;
+        EXPECT_NEAR(total, attendu, 1e-6) << "sauvé : " << sauve;
+        std::filesystem::remove(dossier.chemin / "93.$1");
+    }
+}
+
 TEST_F(EXPORT, UnMauvaisUsageFinitSur64EtUnCompteIllisibleSurLeCodeDuDos) {
     const std::vector<std::vector<std::string>> mauvais = {
         {"--liste"},
@@ -285,6 +313,9 @@ TEST(Historique, LeBlocQuiMeneAuReportSuivantEstGardeLesAutresNon) {
     EXPECT_EQ(Montants(comptes::Historique({}, compte)), (std::vector<double>{35, 7}));
     const std::vector<comptes::OPERATION> rompu = {H("01/01/95", 99, true), H("02/01/95", 1)};
     EXPECT_EQ(Montants(comptes::Historique({a94}, rompu)), (std::vector<double>{15, 20, 1}));
+    // Archivé à l'ouverture mais pas encore sauvé : le compte tient encore l'année 94 entière.
+    const std::vector<comptes::OPERATION> pas_sauve = {H("31/12/93", 15, true), H("31/12/94", 20), H("01/01/95", 7)};
+    EXPECT_EQ(Montants(comptes::Historique({a93, a94}, pas_sauve)), (std::vector<double>{5, 10, 20, 7}));
 }
 
 }  // namespace
