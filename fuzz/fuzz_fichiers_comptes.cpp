@@ -197,6 +197,11 @@ void Essaie_noms(pc::simule::SIMULE& s, const std::string& fichier) {
 
 }  // namespace
 
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    fuzz::Chemins_absolus(argc, argv);
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t taille) {
     fuzz::LECTEUR l(donnees, taille);
     const auto n = static_cast<std::uint8_t>(l.Octet() % 10 + 1);

@@ -45,6 +45,11 @@ std::vector<NOTE_ATTENDUE> Attendues(std::string texte) {
 
 }  // namespace
 
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    fuzz::Chemins_absolus(argc, argv);
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t taille) {
     const std::string texte(reinterpret_cast<const char*>(donnees), taille);
     fuzz::Dossier_de_travail_vide();

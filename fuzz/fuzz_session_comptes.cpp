@@ -67,6 +67,11 @@ void Verifie_fichiers(bool fin_normale) {
 
 }  // namespace
 
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    fuzz::Chemins_absolus(argc, argv);
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t taille) {
     fuzz::Dossier_de_travail_vide();
     comptes::Reinitialise_donnees();

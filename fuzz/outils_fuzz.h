@@ -10,6 +10,7 @@
 #include <iterator>
 #include <string>
 #include <string_view>
+#include <vector>
 #include <unistd.h>
 
 #include "pc/touches_bios.h"
@@ -63,6 +64,28 @@ inline std::uint16_t Touche(std::uint8_t octet) {
     const std::uint8_t c = octet < 0x7B ? static_cast<std::uint8_t>(' ' + octet % 95)
                                         : static_cast<std::uint8_t>(ACCENTS[octet - 0x7B]);
     return pc::bios::Caractere(c);
+}
+
+// Les cibles qui changent de dossier courant rendent d'abord absolus les chemins de leur
+// ligne de commande (corpus, préfixe des trouvailles) : libFuzzer les relit plus tard.
+// À appeler depuis LLVMFuzzerInitialize.
+inline void Chemins_absolus(int* argc, char*** argv) {
+    static std::vector<std::string> gardes;
+    gardes.reserve(static_cast<std::size_t>(*argc));
+    for (int i = 1; i < *argc; ++i) {
+        std::string a = (*argv)[i];
+        std::string prefixe;
+        if (a.rfind("-artifact_prefix=", 0) == 0 || a.rfind("-exact_artifact_path=", 0) == 0) {
+            prefixe = a.substr(0, a.find('=') + 1);
+            a.erase(0, prefixe.size());
+        } else if (a.empty() || a[0] == '-') {
+            continue;
+        }
+        if (a.empty() || a[0] == '/') continue;
+        const bool dossier = a.back() == '/';
+        gardes.push_back(prefixe + std::filesystem::absolute(a).string() + (dossier ? "/" : ""));
+        (*argv)[i] = gardes.back().data();
+    }
 }
 
 // Le dossier courant du processus, à lui seul, vidé avant chaque entrée.

@@ -66,6 +66,7 @@ private:
     bool Initialise_video();
     void Ouvre_fenetre();
     void Ferme_fenetre();
+    static int Echelle_qui_tient(int largeur, int hauteur);
     // L'image du mode en cours : 640x480 en graphique, 640x400 (25 lignes de 16) en texte.
     int Hauteur_image() const;
 

@@ -52,8 +52,11 @@ void FENETRE::Prepare_image(int hauteur) {
     a_redessiner = true;
     Uint32 etat = SDL_GetWindowFlags(fenetre);
     SDL_SetWindowMinimumSize(fenetre, LARGEUR_IMAGE, hauteur);
-    if (!(etat & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN)))
-        SDL_SetWindowSize(fenetre, LARGEUR_IMAGE * cadrage.echelle, hauteur * cadrage.echelle);
+    if (etat & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN)) return;
+    // La même échelle, si l'écran la tient encore pour cette hauteur.
+    int k = std::min(cadrage.echelle, Echelle_qui_tient(LARGEUR_IMAGE, hauteur));
+    SDL_SetWindowSize(fenetre, LARGEUR_IMAGE * k, hauteur * k);
+    if (etat & SDL_WINDOW_HIDDEN) SDL_SetWindowPosition(fenetre, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
 }
 
 CIBLE FENETRE::Cible(SDL_Surface* s) {
@@ -80,6 +83,7 @@ void FENETRE::Fin_envoi(SDL_Surface* s, const std::vector<SDL_Rect>& rectangles)
 }
 
 bool FENETRE::Envoie_tout() {
+    if (SDL_GetWindowFlags(fenetre) & SDL_WINDOW_HIDDEN) SDL_ShowWindow(fenetre);
     SDL_Surface* s = SDL_GetWindowSurface(fenetre);
     if (!s || image.empty()) return false;
     largeur_surface = s->w;
