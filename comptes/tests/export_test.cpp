@@ -181,6 +181,29 @@ TEST_F(EXPORT, LeJournalSeLitParHledgerEtLedgerAvecLesTroisSoldesDuRegistre) {
         for (const CAS& c : cas) EXPECT_DOUBLE_EQ(Solde_lu(outil, journal, c.filtre), c.solde) << outil;
 }
 
+// Les signes qui ont un sens dans un journal (":" ";" "|" parenthèses, crochets, deux
+// blancs) ne cassent ni les noms de comptes ni les transactions.
+TEST_F(EXPORT, LesSignesDuJournalNeCassentPasSesNoms) {
+    Ecrit("ABC.BIB", Nom_enregistre("C:A(B)"));
+    Ecrit("ABC.$1", Fichier_de({{"01/01/05", "", "(12)", "a:b;c  [d]", "x;y|z(1)", "n;o", -7.25, 'X'},
+                                {"02/01/05", "", "", "(virtuel)", "", "", 3.0, '@'}}));
+    ASSERT_EQ(Lance({"--exporte", "ledger", "abc"}), 0) << erreur;
+    EXPECT_NE(sortie.find("2005-01-01 ! (12) x,y/z<1>\n    ; n;o\n    Actif:C-A<B>  -7.25\n"
+                          "    Catégories:a-b-c <d>\n"),
+              std::string::npos)
+        << sortie;
+    const std::string journal = (dossier.chemin / "abc.journal").string();
+    Ecrit_fichier(journal, sortie);
+    for (const std::string outil : {"hledger", "ledger"}) {
+        std::vector<std::string> arguments = {outil, "-f", journal, "balance"};
+        if (outil == "hledger") arguments.push_back("--flat");
+        std::string lu;
+        EXPECT_EQ(pc::Lance_programme(arguments, lu), 0) << outil << " : " << lu;
+        for (const char* compte : {"Actif:C-A<B>", "a-b-c <d>", "<virtuel>"})
+            EXPECT_NE(lu.find(compte), std::string::npos) << outil << " : " << compte << "\n" << lu;
+    }
+}
+
 TEST_F(EXPORT, LaListeDonneChaqueCompteEtSesArchives) {
     Ecrit("04.$1", Fichier_de({{"01/01/04", "", "", "Report", "", "", 40.0, '@'},
                                {"02/02/04", "", "", "", "", "", 60.0, '@'}}));
