@@ -211,8 +211,9 @@ TEST_F(EXPORT, LaListeDonneChaqueCompteEtSesArchives) {
     const auto lignes = Lignes(sortie);
     ASSERT_EQ(lignes.size(), 6u) << sortie;
     EXPECT_EQ(lignes[0], "Usager abc : 2 comptes");
-    EXPECT_EQ(lignes[2], "  1  Courant            4       1557.50         70.00  05/02/05");
-    EXPECT_EQ(lignes[3], "  2  Épargne            1        250.00          0.00  01/03/98");
+    EXPECT_EQ(lignes[1], "  N°  Compte    Opérations     Solde Net  Solde Banque  Dernière");
+    EXPECT_EQ(lignes[2], "   1  Courant            4       1557.50         70.00  05/02/05");
+    EXPECT_EQ(lignes[3], "   2  Épargne            1        250.00          0.00  01/03/98");
     EXPECT_EQ(lignes[4], "Archives d'année :");
     EXPECT_EQ(lignes[5], "  04.$1     compte  1  2004      2 opérations");
 }
@@ -274,7 +275,7 @@ TEST_F(EXPORT, ArchiveALOuvertureSauveOuNonChaqueOperationSortUneFois) {
     }
 }
 
-TEST_F(EXPORT, UnMauvaisUsageFinitSur64EtUnCompteIllisibleSurLeCodeDuDos) {
+TEST_F(EXPORT, UnMauvaisUsageFinitSur64EtUnFichierIllisibleSurLeCodeDuDos) {
     const std::vector<std::vector<std::string>> mauvais = {
         {"--liste"},
         {"--liste", "abc", "1"},
@@ -292,6 +293,12 @@ TEST_F(EXPORT, UnMauvaisUsageFinitSur64EtUnCompteIllisibleSurLeCodeDuDos) {
         EXPECT_EQ(erreur.rfind("comptes : ", 0), 0u) << erreur;
         EXPECT_EQ(sortie, "");
     }
+    // Un compte listé mais jamais sauvé s'ouvre neuf dans le programme : rien à exporter.
+    Ecrit("ABC.BIB", Nom_enregistre("Courant") + Nom_enregistre("Epargne") + Nom_enregistre("Neuf"));
+    EXPECT_EQ(Lance({"--exporte", "csv", "abc", "3"}), 0) << erreur;
+    EXPECT_EQ(sortie, "compte,date,montant,type,numero,categorie,tiers,notes,etat\r\n");
+    EXPECT_EQ(Lance({"--liste", "abc"}), 0) << erreur;
+    EXPECT_NE(sortie.find("   3  Neuf      (pas encore de fichier abc.$3)\n"), std::string::npos) << sortie;
     EXPECT_EQ(Lance({"--liste", "inconnu"}), 2);
     EXPECT_EQ(erreur, "Erreur 2 (fichier introuvable) sur le fichier inconnu.bib");
     Ecrit("ABC.$1", Fichier_de(COURANT) + "court");
