@@ -12,6 +12,7 @@
 #include "pc/backends/simule/simule.h"
 #include "pc/cp437.h"
 #include "pc/fichiers_dos.h"
+#include "pc/processus.h"
 #include "pc/programme.h"
 
 namespace {
@@ -42,6 +43,10 @@ void Verifie_fichiers(bool fin_normale) {
         ATTENDU(!Finit_par(nom, ".provisoire"), "fichier provisoire laissé : %s", nom.c_str());
         const auto taille = fs::file_size(e.path());
         if (Finit_par(nom, ".verrou")) continue;  // le verrou de l'usager, vide
+        if (Finit_par(nom, ".pdf")) {  // le relevé de F7
+            ATTENDU(fuzz::Contenu(e.path()).rfind("%PDF-", 0) == 0, "%s n'est pas un PDF", nom.c_str());
+            continue;
+        }
         if (Finit_par(nom, ".bib")) {
             ATTENDU(taille % 9 == 0 && taille <= 90, "%s : %ju octets", nom.c_str(), static_cast<std::uintmax_t>(taille));
         } else {
@@ -72,7 +77,17 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     return 0;
 }
 
+// F7 ne demande rien à l'hôte : ni lpstat ni lp, aucune impression partie du fuzz.
+struct SANS_IMPRIMANTE : pc::LANCEUR {
+    int Lance(const std::vector<std::string>&, std::string& sortie) override {
+        sortie.clear();
+        return -1;
+    }
+};
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t taille) {
+    static SANS_IMPRIMANTE sans_imprimante;
+    pc::Installe_lanceur(&sans_imprimante);
     fuzz::Dossier_de_travail_vide();
     comptes::Reinitialise_donnees();
     pc::simule::SIMULE s;

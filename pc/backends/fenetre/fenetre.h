@@ -44,6 +44,8 @@ public:
     std::uint64_t Images_presentees() const { return images; }
     std::uint64_t Pixels_envoyes() const { return pixels_envoyes; }
     std::string Nom_rendu() const;
+    // Un pixel de la fenêtre telle qu'envoyée (0x00RRGGBB), pour les essais ; 0 sans fenêtre.
+    std::uint32_t Pixel_fenetre(int x, int y) const;
     // Ferme la fenêtre et le son, sans terminer le processus.
     void Rend();
 

@@ -43,6 +43,14 @@ std::string FENETRE::Nom_rendu() const {
            "x" + std::to_string(h) + ", échelle " + std::to_string(cadrage.echelle);
 }
 
+std::uint32_t FENETRE::Pixel_fenetre(int x, int y) const {
+    SDL_Surface* s = fenetre ? SDL_GetWindowSurface(fenetre) : nullptr;
+    if (!s || x < 0 || y < 0 || x >= s->w || y >= s->h) return 0;
+    const SDL_Surface* source = Rvb_32_bits(s) ? s : relais;
+    if (!source) return 0;
+    return static_cast<const std::uint32_t*>(source->pixels)[y * (source->pitch / 4) + x] & 0xFFFFFF;
+}
+
 // Un autre mode, une autre taille d'image : la fenêtre la suit, à la même échelle.
 void FENETRE::Prepare_image(int hauteur) {
     if (hauteur == hauteur_image) return;
