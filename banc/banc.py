@@ -227,9 +227,10 @@ def Banc_demarrage(construction, dossier, passages):
 # construction, il lui faut un affichage).
 AUTRES = [
     ("fichiers de comptes : ouverture et sauvegarde contre le plancher des fichiers", ["comptes/bench_comptes"], False),
-    ("fenêtre : briques contre un programme SDL2 nu (lancement, mémoire, fils, processeur en jeu)",
-     ["pc/backends/fenetre/bench_fenetre_demarrage", "briques/briques", "pc/backends/fenetre/fenetre_nue"], True),
     ("fenêtre : image texte, conversion, cadence, processeur au repos", ["pc/backends/fenetre/bench_fenetre"], True),
+    ("fenêtre contre SDL2 nu : démarrage, mémoire, fils, briques en jeu (son propre Xvfb)",
+     ["pc/backends/fenetre/bench_fenetre_demarrage"], False),
+    ("casse-briques : rythme de la boucle", ["briques/bench_briques"], False),
 ]
 
 

@@ -51,6 +51,9 @@ dpkg -x "$paquet" "$racine"
 for p in biorythme briques yams; do
     "$racine/usr/bin/$p" --version </dev/null | grep -qx "$p $version" || echec "$p --version"
 done
+# man trouve les pages du paquet (celles de fr/ demandent une locale française).
+page=$(man -M "$racine/usr/share/man" -w yams 2>/dev/null)
+[ "$page" = "$racine/usr/share/man/man6/yams.6.gz" ] || echec "man -w yams : « $page »"
 # Programmes, entrées, icônes et métadonnées se tiennent une fois en place.
 appstreamcli validate-tree --no-net "$racine" >"$tmp/arbre.txt" 2>&1 \
     || { cat "$tmp/arbre.txt"; echec "appstreamcli validate-tree"; }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "pc/backends/fenetre/affichage_annonce.h"
+#include "pc/backends/fenetre/fins_sans_terminal.h"
 #include "pc/backends/fenetre/reveil.h"
 #include "pc/backends/hote/horloge_hote.h"
 #include "pc/cp437.h"
@@ -47,12 +48,15 @@ bool FENETRE::Initialise_video() {
     // Seul l'affichage annoncé est essayé : SDL en sonderait d'autres (Wayland sans lui
     // écrit son erreur en anglais au terminal, une console prendrait l'écran), et l'image
     // doit aller au terminal quand cet affichage ne répond pas.
-    if (!Variable("SDL_VIDEODRIVER"))
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, Variable("WAYLAND_DISPLAY") ? (Variable("DISPLAY") ? "wayland,x11" : "wayland") : "x11");
+    if (!Variable("SDL_VIDEODRIVER")) {
+        const char* pilotes = !Variable("WAYLAND_DISPLAY") ? "x11" : Variable("DISPLAY") ? "wayland,x11" : "wayland";
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, pilotes);
+    }
     // La surface de la fenêtre par le serveur d'affichage lui-même (mémoire partagée sous
     // X11) : SDL ne sonde pas OpenGL pour elle, et aucune bibliothèque GL n'est chargée.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    if (montre_texte) Relaie_signaux_de_fin();
     video = 1;
     return true;
 }
@@ -75,6 +79,7 @@ void FENETRE::Ouvre_fenetre() {
     fenetre = SDL_CreateWindow(titre.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 640 * k, hauteur * k,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
     if (!fenetre) return;
+    if (montre_texte) Surveille_perte_affichage();
     SDL_SetWindowMinimumSize(fenetre, 640, hauteur);
     cadrage = {k, 0, 0};
     hauteur_image = hauteur;
@@ -86,6 +91,11 @@ void FENETRE::Ouvre_fenetre() {
 }
 
 void FENETRE::Ferme_fenetre() {
+    // Affichage perdu : rien à détruire chez lui, et y toucher rappellerait la perte.
+    if (Affichage_perdu()) {
+        relais = nullptr;
+        fenetre = nullptr;
+    }
     if (relais) SDL_FreeSurface(relais);
     if (fenetre) SDL_DestroyWindow(fenetre);
     relais = nullptr;

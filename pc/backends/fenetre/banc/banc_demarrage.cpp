@@ -3,8 +3,9 @@
 // lancement à la première image (vue de l'extérieur : le pixel (10, 10) devient bleu),
 // la mémoire résidente et les fils une fois l'image là ; pour briques, la part d'un cœur
 // pendant une partie (la balle lancée par Espace). Plusieurs tours, un tableau en sortie.
-// Usage : bench_fenetre_demarrage BRIQUES FENETRE_NUE [tours] [secondes de jeu]
-// (DISPLAY vers un affichage à soi, p.ex. sous xvfb-run)
+// Usage : bench_fenetre_demarrage [tours] [secondes de jeu] [BRIQUES FENETRE_NUE]
+// (par défaut 7 tours, 3 s, les deux programmes de la construction). Il démarre son propre
+// Xvfb (1024x768, 24 bits, sans gestionnaire de fenêtres) : mêmes conditions à chaque fois.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -18,6 +19,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -184,28 +186,54 @@ void Ligne(const char* quoi, const SERIE& s, const SERIE* reference, const char*
         std::printf(" %9s | %7s | %s |\n", "-", "-", Cale(objectif, 8).c_str());
 }
 
+// Un Xvfb à soi, qui choisit son numéro (-displayfd) ; DISPLAY pointe dessus.
+pid_t Demarre_xvfb() {
+    int tube[2];
+    if (pipe(tube) != 0) return -1;
+    const std::string fd = std::to_string(tube[1]);
+    const char* argv[] = {"Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24", "-nolisten", "tcp", nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    pid_t pid = -1;
+    if (posix_spawnp(&pid, "Xvfb", &actions, nullptr, const_cast<char**>(argv), environ) != 0) pid = -1;
+    posix_spawn_file_actions_destroy(&actions);
+    close(tube[1]);
+    char numero[16] = {};
+    ssize_t n = pid > 0 ? read(tube[0], numero, sizeof numero - 1) : -1;
+    close(tube[0]);
+    if (n <= 0) return -1;
+    numero[std::strcspn(numero, "\n")] = 0;
+    setenv("DISPLAY", (std::string(":") + numero).c_str(), 1);
+    return pid;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 3) {
-        std::fprintf(stderr, "usage : %s BRIQUES FENETRE_NUE [tours] [secondes de jeu]\n", argv[0]);
-        return 2;
-    }
-    const int tours = argc > 3 ? std::max(1, std::atoi(argv[3])) : 7;
-    const double secondes = argc > 4 ? std::atof(argv[4]) : 3;
-    Display* d = XOpenDisplay(nullptr);
+    const int tours = argc > 1 ? std::max(1, std::atoi(argv[1])) : 7;
+    const double secondes = argc > 2 ? std::atof(argv[2]) : 3;
+    const std::string briques = argc > 4 ? argv[3] : BRIQUES_CONSTRUIT;
+    const std::string reference = argc > 4 ? argv[4] : FENETRE_NUE_CONSTRUITE;
+    pid_t xvfb = Demarre_xvfb();
+    Display* d = xvfb > 0 ? XOpenDisplay(nullptr) : nullptr;
     if (!d) {
-        std::fprintf(stderr, "pas d'affichage (DISPLAY) : lancez-le sous xvfb-run\n");
+        std::fprintf(stderr, "Xvfb ne démarre pas (paquet xvfb)\n");
+        if (xvfb > 0) kill(xvfb, SIGTERM);
         return 1;
     }
     XSetErrorHandler(Ignore_erreur);
     XSelectInput(d, DefaultRootWindow(d), SubstructureNotifyMask);
     SERIE demarrage, rss, fils, demarrage_ref, rss_ref, fils_ref, jeu;
     for (int i = 0; i < tours; ++i) {
-        MESURE r = Mesure(d, argv[2], 0);
-        MESURE b = Mesure(d, argv[1], secondes);
+        MESURE r = Mesure(d, reference, 0);
+        MESURE b = Mesure(d, briques, secondes);
         if (r.demarrage_ms < 0 || b.demarrage_ms < 0) {
-            std::fprintf(stderr, "tour %d : pas de première image (%s)\n", i + 1, r.demarrage_ms < 0 ? argv[2] : argv[1]);
+            std::fprintf(stderr, "tour %d : pas de première image (%s)\n", i + 1,
+                         (r.demarrage_ms < 0 ? reference : briques).c_str());
+            XCloseDisplay(d);
+            kill(xvfb, SIGTERM);
+            waitpid(xvfb, nullptr, 0);
             return 1;
         }
         demarrage_ref.v.push_back(r.demarrage_ms), rss_ref.v.push_back(r.rss_mo), fils_ref.v.push_back(r.fils);
@@ -224,5 +252,7 @@ int main(int argc, char** argv) {
     Ligne("fils", fils, &fils_ref, "");
     Ligne("briques en jeu (% d'un cœur)", jeu, nullptr, "< 5 %");
     XCloseDisplay(d);
+    kill(xvfb, SIGTERM);
+    waitpid(xvfb, nullptr, 0);
     return 0;
 }
