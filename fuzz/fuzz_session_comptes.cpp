@@ -42,6 +42,7 @@ void Verifie_fichiers(bool fin_normale) {
         ATTENDU(!Finit_par(nom, ".provisoire"), "fichier provisoire laissé : %s", nom.c_str());
         const auto taille = fs::file_size(e.path());
         if (Finit_par(nom, ".verrou")) continue;  // le verrou de l'usager, vide
+        if (Finit_par(nom, ".pdf")) continue;     // le relevé de F7
         if (Finit_par(nom, ".bib")) {
             ATTENDU(taille % 9 == 0 && taille <= 90, "%s : %ju octets", nom.c_str(), static_cast<std::uintmax_t>(taille));
         } else {

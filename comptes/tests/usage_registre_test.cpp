@@ -194,14 +194,23 @@ TEST_F(F2_ABC, SansModificationNeDemandeRien) {
     }
 }
 
-// Un compte tout juste créé n'a pas de fichier : F2 propose de l'écrire.
-TEST(F2, UnCompteNouveauEstUneModification) {
-    SESSION s;
-    Nouveau_compte(s);
-    s.Touche(F(2));
-    s.Tape("o");
-    EXPECT_EQ(s.Lance(), -1);
-    EXPECT_EQ(s.Fichier("abc.$1").size(), 75u);
+// Un compte tout juste créé, ou listé sans fichier, n'est pas écrit : F2 propose de l'écrire.
+TEST(F2, UnCompteSansFichierEstUneModification) {
+    for (bool liste : {false, true}) {
+        SESSION s;
+        if (liste) {
+            s.Usager_existant("abc", {"Courant"});
+            s.Entre("abc");
+            s.Touche(bios::ENTREE);  // l'avis du compte sans fichier
+        } else {
+            Nouveau_compte(s);
+        }
+        s.Touche(F(2));
+        s.Tape("o");
+        EXPECT_EQ(s.Lance(), -1) << liste;
+        EXPECT_EQ(s.Fichier("abc.$1").size(), 75u) << liste;
+        EXPECT_EQ(s.Colonne_curseur(), 31) << liste;
+    }
 }
 
 // L'horloge au 15 mars 2000 : les dates de l'année se tapent comme les autres.

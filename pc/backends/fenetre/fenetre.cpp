@@ -12,14 +12,6 @@
 #include "pc/cp437.h"
 
 namespace pc::fenetre {
-namespace {
-
-bool Variable(const char* nom) {
-    const char* v = std::getenv(nom);
-    return v && *v;
-}
-
-}  // namespace
 
 std::unique_ptr<FENETRE> FENETRE::Cree(const std::string& titre, bool montre_texte, std::string& erreur) {
     std::unique_ptr<FENETRE> f(new FENETRE(titre, montre_texte));
@@ -48,10 +40,7 @@ bool FENETRE::Initialise_video() {
     // Seul l'affichage annoncé est essayé : SDL en sonderait d'autres (Wayland sans lui
     // écrit son erreur en anglais au terminal, une console prendrait l'écran), et l'image
     // doit aller au terminal quand cet affichage ne répond pas.
-    if (!Variable("SDL_VIDEODRIVER")) {
-        const char* pilotes = !Variable("WAYLAND_DISPLAY") ? "x11" : Variable("DISPLAY") ? "wayland,x11" : "wayland";
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, pilotes);
-    }
+    if (const char* pilotes = Pilotes_video_annonces()) SDL_SetHint(SDL_HINT_VIDEODRIVER, pilotes);
     // La surface de la fenêtre par le serveur d'affichage lui-même (mémoire partagée sous
     // X11) : SDL ne sonde pas OpenGL pour elle, et aucune bibliothèque GL n'est chargée.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
