@@ -85,12 +85,24 @@ void Efface_ecran() {
 
 void Efface_fin_ligne() { Remplit_ligne(Curseur0().ligne, Curseur0().colonne, COLONNES - 1); }
 
+namespace {
+
+// Un rectangle qui déborde de l'écran ne bouge rien : il lirait hors de la mémoire vidéo.
+bool Rectangle_valide(int colonne1, int ligne1, int colonne2, int ligne2) {
+    return 1 <= colonne1 && colonne1 <= colonne2 && colonne2 <= COLONNES && 1 <= ligne1 && ligne1 <= ligne2 &&
+           ligne2 <= Ecran().lignes;
+}
+
+}  // namespace
+
 void Defile_haut(int colonne1, int ligne1, int colonne2, int ligne2) {
+    if (!Rectangle_valide(colonne1, ligne1, colonne2, ligne2)) return;
     for (int l = ligne1 - 1; l < ligne2 - 1; ++l) Copie_ligne(l + 1, l, colonne1 - 1, colonne2 - 1);
     Remplit_ligne(ligne2 - 1, colonne1 - 1, colonne2 - 1);
 }
 
 void Defile_bas(int colonne1, int ligne1, int colonne2, int ligne2) {
+    if (!Rectangle_valide(colonne1, ligne1, colonne2, ligne2)) return;
     for (int l = ligne2 - 1; l > ligne1 - 1; --l) Copie_ligne(l - 1, l, colonne1 - 1, colonne2 - 1);
     Remplit_ligne(ligne1 - 1, colonne1 - 1, colonne2 - 1);
 }

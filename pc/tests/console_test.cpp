@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <vector>
+
 #include "pc/backends/simule/simule.h"
 #include "pc/ecran_texte.h"
 #include "pc/programme.h"
@@ -50,6 +53,18 @@ TEST(Console, DefilementDUnRectangle) {
     pc::Defile_haut(2, 1, 79, 3);
     EXPECT_EQ(s.Ligne(1), "1" + std::string(78, '1') + "1");
     EXPECT_EQ(s.Ligne(3), "3" + std::string(78, ' ') + "3");
+}
+
+TEST(Console, UnRectangleHorsDeLEcranNeDefileRien) {
+    SIMULE s;
+    pc::Va_xy(1, 1);
+    pc::Ecrit_console(std::string(80, 'x'));
+    const std::vector<std::array<int, 4>> rectangles = {{0, 0, 79, 24}, {1, 1, 81, 25}, {1, 0, 80, 3}, {1, 1, 80, 26}, {5, 1, 4, 3}};
+    for (const auto& r : rectangles) {
+        pc::Defile_haut(r[0], r[1], r[2], r[3]);
+        pc::Defile_bas(r[0], r[1], r[2], r[3]);
+        EXPECT_EQ(s.Ligne(1), std::string(80, 'x')) << r[0] << "," << r[1] << "," << r[2] << "," << r[3];
+    }
 }
 
 TEST(Console, ToucheEtendueEnDeuxLectures) {
