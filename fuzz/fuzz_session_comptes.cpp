@@ -1,9 +1,10 @@
 // Des sessions entières de comptes menées par des touches quelconques, dans un dossier
 // vide : le programme ne finit que par F10 (ou faute de touches), ses
-// fichiers ont la taille de leurs enregistrements, et ce qu'il a sauvé à F10 est ce qu'il
-// tenait en mémoire.
+// fichiers ont la taille de leurs enregistrements, ce qu'il a sauvé à F10 est ce qu'il
+// tenait en mémoire, et l'impression du relevé (F7) ne lance que ce qu'il faut.
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "comptes/commandes.h"
 #include "comptes/donnees.h"
@@ -12,6 +13,7 @@
 #include "pc/backends/simule/simule.h"
 #include "pc/cp437.h"
 #include "pc/fichiers_dos.h"
+#include "pc/processus.h"
 #include "pc/programme.h"
 
 namespace {
@@ -21,6 +23,29 @@ namespace fs = std::filesystem;
 bool Finit_par(const std::string& s, const std::string& fin) {
     return s.size() >= fin.size() && s.compare(s.size() - fin.size(), fin.size(), fin) == 0;
 }
+
+// L'impression du relevé ne sort jamais d'ici : seuls lpstat et lp sont demandés, lp sur
+// un relevé présent du dossier, désigné par ./ pour ne jamais passer pour une option.
+class FAUX_LANCEUR : public pc::LANCEUR {
+public:
+    int Lance(const std::vector<std::string>& arguments, std::string& sortie) override {
+        ATTENDU(!arguments.empty(), "programme sans nom");
+        if (arguments[0] == "lpstat") {
+            ATTENDU(arguments.size() == 2 && arguments[1] == "-d", "lpstat et ses arguments");
+            sortie = imprimante ? "system default destination: essai\n" : "lpstat: No system default destination\n";
+            return imprimante ? 0 : 1;
+        }
+        ATTENDU(arguments[0] == "lp" && arguments.size() == 4 && arguments[1] == "-d" && arguments[2] == "essai",
+                "programme lancé : %s", arguments[0].c_str());
+        const std::string& fichier = arguments[3];
+        ATTENDU(fichier.rfind("./", 0) == 0 && fichier.find('/', 2) == std::string::npos && Finit_par(fichier, ".pdf"),
+                "lp sur %s", fichier.c_str());
+        ATTENDU(fuzz::Contenu(fichier).rfind("%PDF-", 0) == 0, "%s n'est pas un PDF", fichier.c_str());
+        sortie = "request id is essai-1 (1 file(s))\n";
+        return 0;
+    }
+    bool imprimante = false;
+};
 
 // Par les fichiers du DOS, qui retrouvent un nom sans égard à la casse.
 std::string Contenu_dos(const ecran::TEXTE& nom) {
@@ -42,6 +67,10 @@ void Verifie_fichiers(bool fin_normale) {
         ATTENDU(!Finit_par(nom, ".provisoire"), "fichier provisoire laissé : %s", nom.c_str());
         const auto taille = fs::file_size(e.path());
         if (Finit_par(nom, ".verrou")) continue;  // le verrou de l'usager, vide
+        if (Finit_par(nom, ".pdf")) {  // le relevé de F7
+            ATTENDU(fuzz::Contenu(nom).rfind("%PDF-", 0) == 0, "%s n'est pas un PDF", nom.c_str());
+            continue;
+        }
         if (Finit_par(nom, ".bib")) {
             ATTENDU(taille % 9 == 0 && taille <= 90, "%s : %ju octets", nom.c_str(), static_cast<std::uintmax_t>(taille));
         } else {
@@ -76,7 +105,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     fuzz::Dossier_de_travail_vide();
     comptes::Reinitialise_donnees();
     pc::simule::SIMULE s;
-    for (std::size_t k = 0; k < taille; ++k) s.Touche(fuzz::Touche(donnees[k]));
+    // Le premier octet dit s'il y a une imprimante ; les autres sont les touches.
+    static FAUX_LANCEUR lanceur;
+    pc::Installe_lanceur(&lanceur);
+    lanceur.imprimante = taille > 0 && (donnees[0] & 1);
+    for (std::size_t k = 1; k < taille; ++k) s.Touche(fuzz::Touche(donnees[k]));
     const int statut = pc::simule::Execute(s, [] {
         comptes::Comptes();
         pc::Termine(0);
