@@ -165,6 +165,41 @@ def Banc_octets(construction, dossier, passages):
     print("\nplus grand rapport médian : %.2f×" % pire)
 
 
+# Les touches de la session du film, telles qu'un terminal xterm les envoie.
+TOUCHES_COMPTES = [("compte ouvert", b"banc\r"), ("Début", b"\x1b[H"), ("Bas", b"\x1b[B"),
+                   ("PgDn", b"\x1b[6~"), ("PgDn (défile)", b"\x1b[6~"), ("PgUp", b"\x1b[5~"),
+                   ("PgUp (défile)", b"\x1b[5~"), ("Ins (ouvre une ligne)", b"\x1b[2~"), ("une case", b"1"),
+                   ("Échap (referme la ligne)", b"\x1b"), ("Suppr", b"\x1b[3~"), ("O (ferme une ligne)", b"o")]
+
+
+def Octets_comptes_reel(construction, dossier):
+    """Le vrai comptes, mêmes touches à la même date (libfaketime) : ce que le film représente."""
+    faketime = [c for c in ("/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1",) if os.path.exists(c)]
+    Prepare_compte(dossier)
+    env = {"TERM": "xterm-256color"}
+    if faketime:
+        env.update({"LD_PRELOAD": faketime[0], "FAKETIME": "@1998-07-14 10:00:00"})
+    p, maitre, _ = Pty([os.path.join(construction, "comptes", "comptes")], Environnement(env), dossier)
+
+    def Jusqu_au_calme():
+        n = 0
+        while True:
+            morceau = Lit(maitre, CALME)
+            if not morceau:
+                return n
+            n += len(morceau)
+
+    octets = [("premier écran", Jusqu_au_calme())]
+    for nom, touches in TOUCHES_COMPTES:
+        os.write(maitre, touches)
+        octets.append((nom, Jusqu_au_calme()))
+    os.killpg(p.pid, signal.SIGKILL)
+    p.wait()
+    os.close(maitre)
+    print("\nLe vrai comptes sous xterm-256color, mêmes touches (sans le redessin) : " +
+          ", ".join("%s %d" % o for o in octets))
+
+
 def Banc_demarrage(construction, dossier, passages):
     print("\n## Lancement jusqu'au premier écran et mémoire résidente (xterm-256color, %d passages)" % passages)
     print("%-36s %-26s %-24s" % ("", "ms min / médiane / max", "RSS Mo min / méd. / max"))
@@ -188,35 +223,38 @@ def Banc_demarrage(construction, dossier, passages):
         print("  rapport %s / ncurses (médianes) : lancement %.2f×, RSS %.2f×" % (programme, tp[1] / tn[1], rp[1] / rn[1]))
 
 
-# Bancs des autres parties : (ce qu'ils mesurent, exécutable dans la construction, il lui faut un affichage).
+# Bancs des autres parties : (ce qu'ils mesurent, exécutable puis arguments, chemins dans la
+# construction, il lui faut un affichage).
 AUTRES = [
-    ("fichiers de comptes : ouverture et sauvegarde contre le plancher des fichiers", "comptes/bench_comptes", False),
-    ("fenêtre : image texte, conversion, cadence, processeur au repos", "pc/backends/fenetre/bench_fenetre", True),
-    ("casse-briques : rythme de la boucle", "briques/bench_briques", False),
+    ("fichiers de comptes : ouverture et sauvegarde contre le plancher des fichiers", ["comptes/bench_comptes"], False),
+    ("fenêtre : image texte, conversion, cadence, processeur au repos", ["pc/backends/fenetre/bench_fenetre"], True),
+    ("fenêtre contre SDL2 nu : démarrage, mémoire, fils, briques en jeu (son propre Xvfb)",
+     ["pc/backends/fenetre/bench_fenetre_demarrage"], False),
+    ("casse-briques : rythme de la boucle", ["briques/bench_briques"], False),
 ]
 
 
 def Autres_bancs(construction):
     print("\n## Bancs des autres parties")
     lances = set()
-    for quoi, chemin, affichage in AUTRES:
-        executable = os.path.join(construction, chemin)
-        if not os.path.exists(executable):
-            print("\n### %s : %s absent de la construction" % (quoi, chemin))
+    for quoi, chemins, affichage in AUTRES:
+        argv = [os.path.join(construction, c) for c in chemins]
+        manquants = [c for c, a in zip(chemins, argv) if not os.path.exists(a)]
+        if manquants:
+            print("\n### %s : %s absent de la construction" % (quoi, ", ".join(manquants)))
             continue
-        lances.add(chemin)
-        argv = [executable]
+        lances.add(chemins[0])
         if affichage and not os.environ.get("DISPLAY"):
             if not shutil.which("xvfb-run"):
                 print("\n### %s : sans affichage ni xvfb-run, non lancé" % quoi)
                 continue
-            argv = ["xvfb-run", "-a"] + argv
-        print("\n### %s (%s)" % (quoi, chemin))
+            argv = ["xvfb-run", "-a", "-s", "-screen 0 1024x768x24"] + argv
+        print("\n### %s (%s)" % (quoi, chemins[0]))
         try:
-            sortie = subprocess.run(argv, capture_output=True, text=True, timeout=300)
+            sortie = subprocess.run(argv, capture_output=True, text=True, timeout=600)
             print((sortie.stdout.rstrip() or sortie.stderr.rstrip()) or "(rien d'imprimé)")
         except subprocess.TimeoutExpired:
-            print("(plus de 300 s : abandonné)")
+            print("(plus de 600 s : abandonné)")
     autres = sorted(os.path.relpath(os.path.join(r, f), construction) for r, _, fs in os.walk(construction)
                     for f in fs if f.startswith(("bench_", "banc_")) and os.access(os.path.join(r, f), os.X_OK)
                     and not f.endswith((".sh", ".py")))
@@ -235,6 +273,7 @@ def main():
     try:
         Prepare_compte(dossier)
         Banc_octets(construction, dossier, a.passages)
+        Octets_comptes_reel(construction, tempfile.mkdtemp(prefix="banc-reel-", dir=dossier))
         Banc_demarrage(construction, dossier, max(3 * a.passages, 11))
         if not a.sans_autres:
             Autres_bancs(construction)

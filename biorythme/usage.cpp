@@ -16,7 +16,8 @@ const pc::USAGE USAGE_PROGRAMME = {
     "  Aucun : biorythme ne lit ni n'écrit de fichier.\n",
     "",
     "  0   fin par F, ou fenêtre fermée\n"
-    "  1   pas d'affichage graphique pour le graphique, ou ni terminal ni affichage\n",
+    "  1   pas de graphique possible (PC_GRAPHIQUE=aucun, terminal sans couleurs),\n"
+    "      ou ni terminal ni affichage\n",
 };
 
 }  // namespace biorythme

@@ -5,7 +5,8 @@ namespace briques {
 const pc::USAGE USAGE_PROGRAMME = {
     "briques",
     "Casse-briques : une balle, une raquette et un mur de 160 briques de trois coups\n"
-    "chacune, dans une fenêtre ; Entrée joue une mélodie sur le haut-parleur.\n",
+    "chacune, dans une fenêtre ou à défaut dans le terminal ; Entrée joue une mélodie\n"
+    "sur le haut-parleur.\n",
     "",
     "",
     "  Espace     lance la balle\n"
@@ -17,7 +18,7 @@ const pc::USAGE USAGE_PROGRAMME = {
     "                (/usr/share/briques, ou ~/.local/share/briques)\n",
     "",
     "  0   fin par Échap, ou fenêtre fermée\n"
-    "  1   pas d'affichage graphique\n",
+    "  1   pas de graphique possible (PC_GRAPHIQUE=aucun, terminal sans couleurs)\n",
 };
 
 }  // namespace briques

@@ -22,7 +22,10 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 # Les bibliothèques par dpkg-shlibdeps ; les polices de la fenêtre sont lues à l'exécution.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "console-data, console-setup-linux")
+# cairo (relevé F7 de comptes) est ouvert à l'exécution, comme les polices : dpkg-shlibdeps
+# ne le voit pas. lp et les outils de comptabilité ne servent qu'à qui les a.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "console-data, console-setup-linux, libcairo2, fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "cups-client, hledger, ledger")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 # Sans les informations de débogage de RelWithDebInfo : le paquet reste petit.
 set(CPACK_STRIP_FILES ON)

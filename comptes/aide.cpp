@@ -1,11 +1,8 @@
 #include "comptes/aide.h"
 
-#include <array>
-#include <cstring>
-
 #include "comptes/registre_ecran.h"
+#include "comptes/zone_ecran.h"
 #include "pc/cp437.h"
-#include "pc/ecran_texte.h"
 
 namespace comptes {
 namespace {
@@ -23,11 +20,11 @@ constexpr LIGNE_AIDE AIDE[] = {
     {" Suppr  efface l'opération courante            vide d'un ajout, fin des ajouts", A_BLANC},
     {" F3     coche : rien, X, @             Haut Bas  valeur des voisines", A_BLANC},
     {" F6     rapproche tout ce qui est X    Début Fin Gauche Droite  le curseur", A_BLANC},
-    {" F1     sauve, change de compte        Inser   insertion ou refrappe", A_BLANC},
-    {" F2     change d'usager                Suppr, Retour arrière  effacent", A_BLANC},
-    {" F10    sauve et quitte                Montant : la 1re touche remplace le", A_BLANC},
-    {" Haut Bas PgPréc PgSuiv Début Fin      champ ; -45,30 est un débit de 45,30", A_BLANC},
-    {" F4 totaux  F5 cherche  F7 relevé PDF  (Haut Bas... parcourent le registre)", A_BLANC},
+    {" F4 totaux, F5 cherche, F7 relevé PDF  Inser   insertion ou refrappe", A_BLANC},
+    {" F1     sauve, change de compte        Suppr, Retour arrière  effacent", A_BLANC},
+    {" F2     change d'usager                Montant : la 1re touche remplace le", A_BLANC},
+    {" F10    sauve et quitte                champ ; -45,30 est un débit de 45,30", A_BLANC},
+    {" Haut Bas PgPréc PgSuiv Début Fin : parcourent le registre", A_BLANC},
     {" Vf : X pointée sur le relevé, @ rapprochée. Case rouge en bout de ligne : la", A_BLANC},
     {" suite ininterrompue d'opérations marquées depuis le début du compte.", A_BLANC},
     {" Solde Carte : somme des X.  Solde Net : de tout.  Solde Banque : somme des @.", A_BLANC},
@@ -58,13 +55,12 @@ void Dessine_aide() {
 }  // namespace
 
 void Montre_aide() {
-    // L'écran gardé à part, pas dans une autre page : en 50 lignes, la page 1 est à l'écran.
-    std::array<std::uint8_t, 25 * 160> garde;
-    std::memcpy(garde.data(), pc::Memoire_video(), garde.size());
+    // Gardé à part, pas dans une autre page : en 50 lignes, la page 1 est à l'écran.
+    const ZONE_ECRAN registre_montre(1, 25);
     ecran::Curseur(false);
     Dessine_aide();
     ecran::Lit_touche();
-    std::memcpy(pc::Memoire_video(), garde.data(), garde.size());
+    registre_montre.Remet();
 }
 
 }  // namespace comptes

@@ -28,12 +28,24 @@ void Avis_ouverture() {
         Avis(Nom_fichier_noms() + pc::Cp437(" en lecture seule : aucun compte ne pourra être ajouté"));
 }
 
+namespace {
+
+// Échap finit le programme : rien n'est ouvert, rien n'est écrit.
+bool Refuse_usager(const ecran::TEXTE& raison) {
+    if (Avis(raison + pc::Cp437(" - Échap : quitter")) == ecran::T_ECHAP) pc::Termine(0);
+    return false;
+}
+
+}  // namespace
+
 bool Usager_pris(const ecran::TEXTE& usager) {
     long detenteur = 0;
-    if (Prend_usager(usager, detenteur)) return true;
-    if (Avis(Texte_usager_tenu(usager, detenteur) + pc::Cp437(" - Échap : quitter")) == ecran::T_ECHAP)
-        pc::Termine(0);
-    return false;
+    if (!Prend_usager(usager, detenteur)) return Refuse_usager(Texte_usager_tenu(usager, detenteur));
+    // Un usager nouveau là où rien ne peut s'écrire : dit avant qu'il ne tape quoi que ce soit.
+    const ecran::TEXTE noms = Nom_fichier_noms();
+    if (!pc::Dos_present(noms) && pc::Dos_ecriture_possible(noms) != pc::DOS_OK)
+        return Refuse_usager(pc::Cp437("Dossier en lecture seule : pas de compte neuf pour ") + usager);
+    return true;
 }
 
 }  // namespace comptes

@@ -12,9 +12,10 @@ ecran::TOUCHE Avis(const ecran::TEXTE& texte);
 // fichiers (compte sans fichier, lecture seule).
 void Avis_ouverture();
 
-// L'usager est ouvert par un autre programme : on le dit ; Échap finit le
-// programme (rien n'est ouvert, rien n'est écrit), une autre touche fait choisir
-// un autre usager. Vrai si l'usager est pris par ce programme.
+// L'usager est ouvert par un autre programme, ou c'est un usager nouveau dans un
+// dossier où rien ne peut s'écrire : on le dit ; Échap finit le programme (rien
+// n'est ouvert, rien n'est écrit), une autre touche fait choisir un autre
+// usager. Vrai si l'usager est pris par ce programme.
 bool Usager_pris(const ecran::TEXTE& usager);
 
 }  // namespace comptes

@@ -113,7 +113,11 @@ void Montre_compte() {
     ecran::Ecrit_xy(31, 25, liste.usager, A_BLANC);
     Calcule_soldes();
     Derniere_page();
-    Oublie_modifications();
+    // Un compte listé sans fichier n'est pas encore écrit : F2 proposera de l'écrire.
+    if (etat_fichier.sans_fichier)
+        Note_modification();
+    else
+        Oublie_modifications();
     compte_ouvert = true;
     Avis_ouverture();
 }

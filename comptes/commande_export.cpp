@@ -1,8 +1,5 @@
 #include "comptes/commande_export.h"
 
-#include <cstdio>
-#include <optional>
-
 #include "comptes/echec.h"
 #include "comptes/export.h"
 #include "comptes/fichiers_comptes.h"
@@ -10,6 +7,7 @@
 #include "comptes/lecture_comptes.h"
 #include "comptes/registre.h"
 #include "comptes/report.h"
+#include "comptes/textes_sortie.h"
 #include "pc/cp437.h"
 #include "pc/horloge.h"
 #include "pc/programme.h"
@@ -91,14 +89,11 @@ SOLDES_LUS Soldes_de(const std::vector<OPERATION>& operations) {
     return s;
 }
 
-TEXTE A_droite(const TEXTE& t, std::size_t largeur) { return t.size() >= largeur ? t : TEXTE(largeur - t.size(), ' ') + t; }
-TEXTE A_gauche(const TEXTE& t, std::size_t largeur) { return t.size() >= largeur ? t : t + TEXTE(largeur - t.size(), ' '); }
-
 TEXTE Ligne_compte(int n, const TEXTE& nom) {
     std::vector<OPERATION> operations;
     const TEXTE fichier = Nom_fichier_compte(static_cast<std::uint8_t>(n));
     const int code = Essaie_lit_operations(fichier, operations);
-    TEXTE debut = A_droite(std::to_string(n), 3) + "  " + A_gauche(exporte::Propre(nom), 8) + "  ";
+    TEXTE debut = A_droite(std::to_string(n), 4) + "  " + A_gauche(exporte::Propre(nom), 8) + "  ";
     // Un compte ajouté mais jamais enregistré n'a pas encore de fichier.
     if (code == pc::DOS_FICHIER_INTROUVABLE) return debut + pc::Cp437("(pas encore de fichier ") + fichier + ")\n";
     if (code != pc::DOS_OK) Echec(code, fichier);
@@ -119,16 +114,27 @@ void Liste(const DEMANDE& d, int annee) {
         for (const ARCHIVE& a : Archives_du_compte(static_cast<std::uint8_t>(n), annee)) {
             const std::vector<OPERATION> ops = Lit_operations(a.nom);
             archives += "  " + A_gauche(a.nom, 8) + pc::Cp437("  compte ") + A_droite(std::to_string(n), 2) + "  " +
-                        std::to_string(a.an) + "  " + A_droite(std::to_string(ops.size()), 5) + pc::Cp437(" opérations\n");
+                        std::to_string(a.an) + "  " + A_droite(std::to_string(ops.size()), 5) +
+                        pc::Cp437(ops.size() == 1 ? " opération\n" : " opérations\n");
         }
     o += archives.empty() ? pc::Cp437("Aucune archive d'année.\n") : pc::Cp437("Archives d'année :\n") + archives;
     pc::Ecrit_sortie_standard(o);
 }
 
+// Un compte listé sans fichier (ajouté, jamais sauvé) s'ouvre neuf dans le programme :
+// il n'a encore aucune opération.
+std::vector<OPERATION> Operations_du_compte(std::uint8_t n) {
+    std::vector<OPERATION> operations;
+    const TEXTE nom = Nom_fichier_compte(n);
+    const int code = Essaie_lit_operations(nom, operations);
+    if (code != pc::DOS_OK && code != pc::DOS_FICHIER_INTROUVABLE) Echec(code, nom);
+    return operations;
+}
+
 std::vector<OPERATION> Historique_du_compte(std::uint8_t n, int annee) {
     std::vector<std::vector<OPERATION>> archives;
     for (const ARCHIVE& a : Archives_du_compte(n, annee)) archives.push_back(Lit_operations(a.nom));
-    return Historique(archives, Lit_operations(Nom_fichier_compte(n)));
+    return Historique(archives, Operations_du_compte(n));
 }
 
 void Exporte_comptes(const DEMANDE& d, int annee) {
@@ -141,7 +147,7 @@ void Exporte_comptes(const DEMANDE& d, int annee) {
         if (d.compte != 0 && n != d.compte) continue;
         const auto numero = static_cast<std::uint8_t>(n);
         comptes.push_back({numero, liste.noms[static_cast<std::size_t>(n - 1)],
-                           d.archives ? Historique_du_compte(numero, annee) : Lit_operations(Nom_fichier_compte(numero))});
+                           d.archives ? Historique_du_compte(numero, annee) : Operations_du_compte(numero)});
     }
     pc::Ecrit_sortie_standard(Exporte(d.format, comptes, annee));
 }

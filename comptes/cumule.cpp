@@ -5,6 +5,7 @@
 #include "comptes/cumul.h"
 #include "comptes/registre.h"
 #include "comptes/registre_ecran.h"
+#include "comptes/textes_sortie.h"
 #include "comptes/zone_ecran.h"
 #include "pc/cp437.h"
 #include "pc/horloge.h"
@@ -17,10 +18,6 @@ using ecran::TEXTE;
 constexpr int LIGNE_TITRES = PREMIERE_LIGNE, LIGNE_AIDE = DERNIERE_LIGNE;
 constexpr int PAR_PAGE = LIGNE_AIDE - LIGNE_TITRES - 1;  // lignes 8 à 20
 constexpr int COLONNE_LIBELLE = 4, COLONNE_NOMBRE = 40, COLONNE_TOTAL = 55;
-
-TEXTE A_droite(const TEXTE& t, std::size_t largeur) {
-    return t.size() >= largeur ? t : TEXTE(largeur - t.size(), ' ') + t;
-}
 
 void Ligne_vide(int ligne, std::uint8_t attribut) {
     const auto l = static_cast<std::uint8_t>(ligne);

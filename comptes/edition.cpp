@@ -37,7 +37,14 @@ constexpr int NB_ETAPES = sizeof ETAPES / sizeof ETAPES[0];
 // L'opération qu'Ins a ouverte et qui n'est pas encore confirmée (0 : aucune).
 int insertion_ouverte = 0;
 
-// Un montant trop grand pour ses neuf colonnes s'édite en entier plutôt que coupé.
+// L'opération i sort du registre : les suivantes descendent d'une case.
+void Retire_case(int i) {
+    for (int k = i + 1; k <= registre.nombre; ++k) Operation(k - 1) = Operation(k);
+    Vide_operation(registre.nombre);
+    registre.nombre = static_cast<std::int16_t>(registre.nombre - 1);
+}
+
+// Un montant trop grand pour ses neuf colonnes s'édite en entier, en défilant, plutôt que coupé.
 std::uint16_t Longueur_saisie(const ETAPE& e, const TEXTE& depart) {
     if (e.champ != CHAMP::MONTANT) return e.longueur;
     return static_cast<std::uint16_t>(std::max<std::size_t>(e.longueur, depart.size()));
@@ -55,7 +62,7 @@ TOUCHE Saisit_champ(const ETAPE& e, OPERATION& copie, bool nouvelle) {
         if (nouvelle && e.champ == CHAMP::DATE)
             ecran::Saisie_nouvelle_date(texte, 1, 7, e.colonne, vue.ligne_courante, e.longueur, touche);
         else
-            ecran::Saisie(texte, 1, 7, e.colonne, vue.ligne_courante, longueur, longueur, e.genre, e.decimales,
+            ecran::Saisie(texte, 1, 7, e.colonne, vue.ligne_courante, e.longueur, longueur, e.genre, e.decimales,
                           touche);
         if (touche == ecran::T_ENTREE)
             Range_champ(copie, e.champ, texte);
@@ -125,9 +132,7 @@ bool Insere_operation() {
 
 void Retire_insertion_ouverte() {
     if (insertion_ouverte < 1 || insertion_ouverte > registre.nombre) return;
-    for (int i = insertion_ouverte + 1; i <= registre.nombre; ++i) Operation(i - 1) = Operation(i);
-    Vide_operation(registre.nombre);
-    registre.nombre = static_cast<std::int16_t>(registre.nombre - 1);
+    Retire_case(insertion_ouverte);
     insertion_ouverte = 0;
 }
 
@@ -139,14 +144,13 @@ void Supprime_operation() {
         Ecrit_ligne_vide(DERNIERE_LIGNE);
     else
         Affiche_ligne(j, DERNIERE_LIGNE, false);
-    for (int i = vue.courante + 1; i <= registre.nombre; ++i) Operation(i - 1) = Operation(i);
-    Vide_operation(registre.nombre);
-    if (vue.courante == registre.nombre) {
+    const bool derniere = vue.courante == registre.nombre;
+    Retire_case(vue.courante);
+    if (derniere) {
         Ecrit_ligne_vide(vue.ligne_courante);
         --vue.courante;
         if (vue.ligne_courante > PREMIERE_LIGNE) --vue.ligne_courante;
     }
-    registre.nombre = static_cast<std::int16_t>(registre.nombre - 1);
     Calcule_soldes();
 }
 

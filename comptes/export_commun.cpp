@@ -1,8 +1,9 @@
+#include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <string>
 
 #include "comptes/export.h"
+#include "comptes/textes_sortie.h"
 
 namespace comptes {
 namespace exporte {
@@ -10,18 +11,16 @@ namespace exporte {
 using ecran::TEXTE;
 
 TEXTE Montant_point(double valeur) {
-    const long long centimes = std::llround(valeur * 100.0);
-    const unsigned long long absolu = static_cast<unsigned long long>(std::llabs(centimes));
-    TEXTE decimales = std::to_string(absolu % 100);
-    if (decimales.size() < 2) decimales.insert(0, "0");
-    return (centimes < 0 ? "-" : "") + std::to_string(absolu / 100) + "." + decimales;
+    // Arrondi comme le registre affiche ses montants, mais toujours avec un point, quelle
+    // que soit la langue ; un reste trop petit pour une décimale n'est pas « -0.00 ».
+    if (std::fabs(valeur) < 0.005) valeur = 0.0;
+    char tampon[400];  // assez pour le plus grand REEL6 écrit en entier
+    const auto fin = std::to_chars(tampon, tampon + sizeof tampon, valeur, std::chars_format::fixed, 2);
+    return TEXTE(tampon, fin.ptr);
 }
 
 TEXTE Propre(const TEXTE& texte) {
-    TEXTE t = texte;
-    for (char& c : t)
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = ' ';
-    return ecran::Sans_blancs_droite(ecran::Sans_blancs_gauche(t));
+    return ecran::Sans_blancs_droite(ecran::Sans_blancs_gauche(Sans_commandes(texte)));
 }
 
 DATE_COMPLETE Date_ou_precedente(const OPERATION& op, int annee_du_jour, DATE_COMPLETE& precedente) {

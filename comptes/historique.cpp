@@ -1,6 +1,8 @@
 #include "comptes/historique.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "ecran/ecran.h"
 
@@ -39,6 +41,17 @@ const BLOC* Bloc_menant_a(const std::vector<BLOC>& blocs, const OPERATION* suiva
     return &blocs.back();
 }
 
+bool Memes_octets(const OPERATION& a, const OPERATION& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+// Le compte commence par ce bloc tel quel : archivé à l'ouverture, mais le compte n'a pas
+// été sauvé depuis (F2, lecture seule, arrêt) ; ces opérations y sont encore.
+bool Encore_dans_le_compte(const BLOC& bloc, const std::vector<OPERATION>& compte) {
+    if (bloc.size() > compte.size()) return false;
+    for (std::size_t i = 0; i < bloc.size(); ++i)
+        if (!Memes_octets(bloc[i], compte[i])) return false;
+    return true;
+}
+
 }  // namespace
 
 std::vector<OPERATION> Historique(const std::vector<std::vector<OPERATION>>& archives,
@@ -49,6 +62,9 @@ std::vector<OPERATION> Historique(const std::vector<std::vector<OPERATION>>& arc
     const OPERATION* suivant = compte.empty() ? nullptr : &compte.front();
     for (std::size_t k = archives.size(); k-- > 0;) {
         blocs[k] = Blocs(archives[k]);
+        const bool deja = std::any_of(blocs[k].begin(), blocs[k].end(),
+                                      [&compte](const BLOC& b) { return Encore_dans_le_compte(b, compte); });
+        if (deja) continue;  // le report à retrouver reste celui du compte
         retenus[k] = Bloc_menant_a(blocs[k], suivant);
         if (retenus[k] != nullptr) suivant = &retenus[k]->front();
     }

@@ -1,28 +1,15 @@
 #include "comptes/messages.h"
 
-#include <cstring>
-
 #include "comptes/registre_ecran.h"
 #include "pc/console.h"
 #include "pc/cp437.h"
-#include "pc/ecran_texte.h"
 
 namespace comptes {
 namespace {
 
 constexpr int DUREE_MESSAGE_MS = 2000, TRANCHE_MS = 50;
 
-std::uint8_t* Ligne_25() { return pc::Memoire_video() + 24 * 160; }
-
 }  // namespace
-
-LIGNE_25 Garde_ligne_25() {
-    LIGNE_25 gardee;
-    std::memcpy(gardee.data(), Ligne_25(), gardee.size());
-    return gardee;
-}
-
-void Remet_ligne_25(const LIGNE_25& gardee) { std::memcpy(Ligne_25(), gardee.data(), gardee.size()); }
 
 void Ecrit_ligne_25(const std::string& utf8, std::uint8_t attribut) {
     ecran::Ecrit_xy(1, 25, ecran::Centre(pc::Cp437(utf8), 80, ' '), attribut);

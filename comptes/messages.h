@@ -1,15 +1,16 @@
 // La ligne 25 le temps d'un message ou d'une question, puis telle qu'elle était.
 #pragma once
-#include <array>
 #include <cstdint>
 #include <string>
 
+#include "comptes/zone_ecran.h"
+
 namespace comptes {
 
-// Les cases (caractère, attribut) de la ligne 25, gardées pour être remises.
-using LIGNE_25 = std::array<std::uint8_t, 160>;
-LIGNE_25 Garde_ligne_25();
-void Remet_ligne_25(const LIGNE_25& gardee);
+// La ligne 25 (cases et curseur), gardée pour être remise après un message ou une question.
+using LIGNE_25 = ZONE_ECRAN;
+inline LIGNE_25 Garde_ligne_25() { return ZONE_ECRAN(25, 25); }
+inline void Remet_ligne_25(const LIGNE_25& gardee) { gardee.Remet(); }
 
 // Le texte (UTF-8) centré sur toute la ligne 25, dans l'attribut donné.
 void Ecrit_ligne_25(const std::string& utf8, std::uint8_t attribut);

@@ -2,6 +2,7 @@
 
 #include "comptes/registre.h"
 #include "comptes/soldes.h"
+#include "comptes/textes_sortie.h"
 #include "pc/cp437.h"
 
 namespace comptes {
@@ -21,23 +22,11 @@ TEXTE Nom_sur(const TEXTE& texte) {
     return o;
 }
 
-// Le texte tel qu'il s'écrit à chasse fixe, un caractère par octet de la page
-// 437 ; rien de brut (commandes, zéro) n'y passe.
-TEXTE Visible(const TEXTE& texte) {
-    TEXTE o = texte;
-    for (char& c : o)
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = ' ';
-    return o;
-}
-
-TEXTE A_droite(const TEXTE& t, std::size_t n) { return t.size() >= n ? t : TEXTE(n - t.size(), ' ') + t; }
-TEXTE A_gauche(const TEXTE& t, std::size_t n) { return t.size() >= n ? t : t + TEXTE(n - t.size(), ' '); }
-
 TEXTE Ligne(const OPERATION& op, double solde) {
-    return A_droite(Visible(op.date.Texte()), 8) + " " + A_droite(Texte_montant(op.Montant()), 10) + " " +
-           A_droite(Visible(op.type.Texte()), 2) + " " + A_droite(Visible(op.numero.Texte()), 7) + " " +
-           A_gauche(Visible(op.categorie.Texte()), 10) + " " + A_gauche(Visible(op.tiers.Texte()), 20) + " " +
-           A_gauche(Visible(op.notes.Texte()), 13) + " " + TEXTE(1, op.Marque() == '@' || op.Marque() == 'X' ? op.Marque() : ' ') +
+    return A_droite(Sans_commandes(op.date.Texte()), 8) + " " + A_droite(Texte_montant(op.Montant()), 10) + " " +
+           A_droite(Sans_commandes(op.type.Texte()), 2) + " " + A_droite(Sans_commandes(op.numero.Texte()), 7) + " " +
+           A_gauche(Sans_commandes(op.categorie.Texte()), 10) + " " + A_gauche(Sans_commandes(op.tiers.Texte()), 20) + " " +
+           A_gauche(Sans_commandes(op.notes.Texte()), 13) + " " + TEXTE(1, op.Marque() == '@' || op.Marque() == 'X' ? op.Marque() : ' ') +
            " " + A_droite(Texte_montant(solde), 11);
 }
 
@@ -55,8 +44,8 @@ TEXTE Nom_releve(const TEXTE& usager, const TEXTE& compte, const pc::DATE_DOS& j
 DOCUMENT_PDF Releve_du_registre(const pc::DATE_DOS& jour) {
     const TEXTE compte = liste.noms[static_cast<std::size_t>(liste.compte - 1)];
     DOCUMENT_PDF d;
-    d.titre = pc::Cp437_vers_utf8(Visible(pc::Cp437("Relevé du compte ") + compte + " de " + liste.usager));
-    d.sous_titre = pc::Cp437_vers_utf8(Visible(pc::Cp437("Usager : ") + liste.usager + "    Compte : " + compte +
+    d.titre = pc::Cp437_vers_utf8(Sans_commandes(pc::Cp437("Relevé du compte ") + compte + " de " + liste.usager));
+    d.sous_titre = pc::Cp437_vers_utf8(Sans_commandes(pc::Cp437("Usager : ") + liste.usager + "    Compte : " + compte +
                                                pc::Cp437("    Édité le ") + Date_du_jour(jour) + "    " +
                                                std::to_string(registre.nombre) + pc::Cp437(" opérations")));
     d.colonnes = pc::Cp437_vers_utf8(A_gauche("Date", 8) + " " + A_droite("Montant", 10) + " Ty " +

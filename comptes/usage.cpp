@@ -21,9 +21,11 @@ const pc::USAGE USAGE_PROGRAMME = {
     "  F4         totaux par catégorie (Tab : par mois) ; Échap revient\n"
     "  F5         cherche un texte dans les opérations (sans égard aux accents)\n"
     "  F7         écrit le relevé NOM-COMPTE-AAAAMMJJ.pdf ; propose de l'imprimer\n"
+    "  F9         aide des touches et des soldes\n"
     "  F1         sauve et change de compte ; F2 change d'usager\n"
     "  F10        sauve et quitte\n"
     "  Haut, Bas, PgPréc, PgSuiv, Début, Fin : déplacent la vue\n"
+    "  Montant    la première touche remplace le champ ; -45,30 est un débit\n"
     "  Ctrl+F puis 1..9, 0 : F1..F10 quand le terminal garde ces touches\n",
     "  Dans le dossier courant (le menu du bureau lance comptes dans ~/pc-dos),\n"
     "  pour l'usager NOM :\n"
@@ -31,6 +33,7 @@ const pc::USAGE USAGE_PROGRAMME = {
     "  NOM.$1 à NOM.$10   ses comptes ; NOM.$1s... leur copie d'avant la sauvegarde\n"
     "  AA.$1...           l'archive de l'année AA, quand un compte passe 500 opérations\n"
     "  NOM-COMPTE-AAAAMMJJ.pdf  le relevé écrit par F7\n"
+    "  .NOM.verrou        le verrou de l'usager : un seul comptes à la fois\n"
     "  Fichiers de sauvetage : $XDG_STATE_HOME/comptes/ ou ~/.local/state/comptes/\n",
     "  XDG_STATE_HOME   où vont les fichiers de sauvetage (sous-dossier comptes)\n",
     "  0   fin par F10, ou terminal ou fenêtre fermés, SIGTERM : le compte est sauvé\n"

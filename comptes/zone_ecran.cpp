@@ -8,7 +8,7 @@
 namespace comptes {
 
 ZONE_ECRAN::ZONE_ECRAN(int premiere, int derniere)
-    : premiere(premiere), derniere(derniere),
+    : premiere(premiere),
       cases(pc::Memoire_video() + (premiere - 1) * pc::OCTETS_LIGNE, pc::Memoire_video() + derniere * pc::OCTETS_LIGNE) {
     const pc::ECRAN_TEXTE& e = pc::Ecran();
     colonne_curseur = e.curseur[0].colonne;

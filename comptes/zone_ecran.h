@@ -13,7 +13,7 @@ public:
     void Remet() const;
 
 private:
-    int premiere, derniere;
+    int premiere;
     std::vector<std::uint8_t> cases;
     std::uint8_t colonne_curseur, ligne_curseur, debut_curseur, fin_curseur;
 };

@@ -68,7 +68,7 @@ void Verifie_fichiers(bool fin_normale) {
         const auto taille = fs::file_size(e.path());
         if (Finit_par(nom, ".verrou")) continue;  // le verrou de l'usager, vide
         if (Finit_par(nom, ".pdf")) {  // le relevé de F7
-            ATTENDU(fuzz::Contenu(nom).rfind("%PDF-", 0) == 0, "%s n'est pas un PDF", nom.c_str());
+            ATTENDU(fuzz::Contenu(e.path()).rfind("%PDF-", 0) == 0, "%s n'est pas un PDF", nom.c_str());
             continue;
         }
         if (Finit_par(nom, ".bib")) {
@@ -105,7 +105,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     fuzz::Dossier_de_travail_vide();
     comptes::Reinitialise_donnees();
     pc::simule::SIMULE s;
-    // Le premier octet dit s'il y a une imprimante ; les autres sont les touches.
+    // F7 ne demande rien à l'hôte : le premier octet dit si le faux lanceur a une
+    // imprimante ; les autres sont les touches.
     static FAUX_LANCEUR lanceur;
     pc::Installe_lanceur(&lanceur);
     lanceur.imprimante = taille > 0 && (donnees[0] & 1);

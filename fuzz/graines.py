@@ -57,6 +57,17 @@ def comptes():
     ecrit("fichiers_comptes", "douze_noms", entete(10, texte(8, "Compte") * 12))
 
 
+def export():
+    # réglages (format, 0x10 : --archives), noms, archive 93.$1 (longueur sur deux octets), compte.
+    noms = bytes([9]) + texte(8, "Courant")
+    report = operation(CENT, "01/01/94", "Report")
+    archive = operation(CENT, "01/01/93", "Report") + operation(UN_25, "15/06/93")
+    compte = serie(1, report) + serie(3, operation(UN_25, "15/06/94"))
+    for reglages, nom in ((0, "csv"), (1, "qif"), (2, "ledger"), (0x12, "ledger_archives")):
+        ecrit("export_comptes", nom, bytes([reglages]) + noms + struct.pack("<H", len(archive)) + archive + compte)
+    ecrit("export_comptes", "tronque", bytes([0]) + noms + struct.pack("<H", 0) + serie(1, report) + b"\x01")
+
+
 def melodie():
     with open(os.path.join(ICI, "..", "data", "MARSEILL.MUS"), "rb") as f:
         ecrit("melodie", "marseill", f.read())
@@ -105,6 +116,7 @@ def sessions():
 
 if __name__ == "__main__":
     comptes()
+    export()
     melodie()
     decodeur()
     polices()

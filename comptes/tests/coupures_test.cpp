@@ -108,4 +108,43 @@ TEST(Coupures, TueAuHasardPendantLesSauvegardesChaqueFichierResteEntier) {
     EXPECT_EQ(essais::Fichiers_du_dossier(), (std::vector<std::string>{"ABC.$1", "ABC.$1s", "ABC.bib"}));
 }
 
+// Deux programmes qui sauvent le même compte au même moment (sans verrou, comme
+// là où il ne peut être posé) : chacun a son provisoire, le fichier est toujours
+// l'une des versions entières, jamais un mélange des deux.
+TEST(Coupures, DeuxSauvegardesSimultaneesNeSeMelangentJamais) {
+    essais::SEANCE s("ABC");
+    const std::vector<VERSION> versions = Versions();
+    Ecrit_fichier("ABC.$1", versions[0].compte);
+    constexpr int SAUVEGARDES = 150;
+    pid_t fils[2];
+    for (int f = 0; f < 2; ++f) {
+        fils[f] = fork();
+        ASSERT_GE(fils[f], 0);
+        if (fils[f] != 0) continue;
+        const std::string& c = versions[static_cast<std::size_t>(f + 1)].compte;
+        registre.nombre = static_cast<std::int16_t>(c.size() / TAILLE_OPERATION);
+        std::memcpy(&Operation(1), c.data(), c.size());
+        for (int k = 0; k < SAUVEGARDES; ++k) Sauve_compte();
+        _exit(0);
+    }
+    const std::set<std::string> possibles = {versions[0].compte, versions[1].compte, versions[2].compte};
+    int releves = 0;
+    for (int vivants = 2; vivants > 0;) {
+        ASSERT_TRUE(possibles.count(Contenu("ABC.$1"))) << "relevé " << releves;
+        ++releves;
+        std::this_thread::sleep_for(std::chrono::microseconds(100));
+        int etat = 0;
+        for (pid_t& f : fils)
+            if (f > 0 && waitpid(f, &etat, WNOHANG) == f) {
+                EXPECT_TRUE(WIFEXITED(etat) && WEXITSTATUS(etat) == 0) << etat;
+                f = 0;
+                --vivants;
+            }
+    }
+    EXPECT_TRUE(possibles.count(Contenu("ABC.$1")));
+    EXPECT_TRUE(possibles.count(Contenu("ABC.$1s")));
+    const auto noms = essais::Fichiers_du_dossier();
+    EXPECT_EQ(noms, (std::vector<std::string>{"ABC.$1", "ABC.$1s"}));
+}
+
 }  // namespace

@@ -126,3 +126,24 @@ TEST(Cumul, PgDnEtPgUpTournentLesPagesEtLeTotalFinitLaDerniere) {
 }
 
 }  // namespace
+
+namespace {
+
+// Un registre vide (fichier de 0 octet) : F4 n'a que son total, F5 ne trouve rien.
+TEST(RegistreVide, F4EtF5SansOperation) {
+    auto s = std::make_unique<SESSION>();
+    s->Usager_existant("abc", {"Courant"});
+    s->Compte_existant("abc.$1", {});
+    s->Entre("abc");
+    s->Touche(F(4));
+    EXPECT_EQ(s->Lance(), -1);
+    EXPECT_EQ(Panneau(*s), (std::vector<LIGNE_LUE>{{"Total (Solde Net)", "0", "0.00"}}));
+    s->Touche(bios::ECHAP);
+    s->Touche(F(5));
+    s->Entre("x");
+    EXPECT_EQ(s->Lance(), -1);
+    EXPECT_EQ(s->simule->sonneries, 1);
+    EXPECT_EQ(s->Cases(70, 25, 9), "  0 /   0");
+}
+
+}  // namespace

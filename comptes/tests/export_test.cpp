@@ -6,6 +6,7 @@
 
 #include "comptes/commande_export.h"
 #include "comptes/dates_completes.h"
+#include "comptes/export.h"
 #include "comptes/historique.h"
 #include "comptes/tests/session.h"
 #include "pc/processus.h"
@@ -180,6 +181,29 @@ TEST_F(EXPORT, LeJournalSeLitParHledgerEtLedgerAvecLesTroisSoldesDuRegistre) {
         for (const CAS& c : cas) EXPECT_DOUBLE_EQ(Solde_lu(outil, journal, c.filtre), c.solde) << outil;
 }
 
+// Les signes qui ont un sens dans un journal (":" ";" "|" parenthèses, crochets, deux
+// blancs) ne cassent ni les noms de comptes ni les transactions.
+TEST_F(EXPORT, LesSignesDuJournalNeCassentPasSesNoms) {
+    Ecrit("ABC.BIB", Nom_enregistre("C:A(B)"));
+    Ecrit("ABC.$1", Fichier_de({{"01/01/05", "", "(12)", "a:b;c  [d]", "x;y|z(1)", "n;o", -7.25, 'X'},
+                                {"02/01/05", "", "", "(virtuel)", "", "", 3.0, '@'}}));
+    ASSERT_EQ(Lance({"--exporte", "ledger", "abc"}), 0) << erreur;
+    EXPECT_NE(sortie.find("2005-01-01 ! (12) x,y/z<1>\n    ; n;o\n    Actif:C-A<B>  -7.25\n"
+                          "    Catégories:a-b-c <d>\n"),
+              std::string::npos)
+        << sortie;
+    const std::string journal = (dossier.chemin / "abc.journal").string();
+    Ecrit_fichier(journal, sortie);
+    for (const std::string outil : {"hledger", "ledger"}) {
+        std::vector<std::string> arguments = {outil, "-f", journal, "balance"};
+        if (outil == "hledger") arguments.push_back("--flat");
+        std::string lu;
+        EXPECT_EQ(pc::Lance_programme(arguments, lu), 0) << outil << " : " << lu;
+        for (const char* compte : {"Actif:C-A<B>", "a-b-c <d>", "<virtuel>"})
+            EXPECT_NE(lu.find(compte), std::string::npos) << outil << " : " << compte << "\n" << lu;
+    }
+}
+
 TEST_F(EXPORT, LaListeDonneChaqueCompteEtSesArchives) {
     Ecrit("04.$1", Fichier_de({{"01/01/04", "", "", "Report", "", "", 40.0, '@'},
                                {"02/02/04", "", "", "", "", "", 60.0, '@'}}));
@@ -187,8 +211,9 @@ TEST_F(EXPORT, LaListeDonneChaqueCompteEtSesArchives) {
     const auto lignes = Lignes(sortie);
     ASSERT_EQ(lignes.size(), 6u) << sortie;
     EXPECT_EQ(lignes[0], "Usager abc : 2 comptes");
-    EXPECT_EQ(lignes[2], "  1  Courant            4       1557.50         70.00  05/02/05");
-    EXPECT_EQ(lignes[3], "  2  Épargne            1        250.00          0.00  01/03/98");
+    EXPECT_EQ(lignes[1], "  N°  Compte    Opérations     Solde Net  Solde Banque  Dernière");
+    EXPECT_EQ(lignes[2], "   1  Courant            4       1557.50         70.00  05/02/05");
+    EXPECT_EQ(lignes[3], "   2  Épargne            1        250.00          0.00  01/03/98");
     EXPECT_EQ(lignes[4], "Archives d'année :");
     EXPECT_EQ(lignes[5], "  04.$1     compte  1  2004      2 opérations");
 }
@@ -222,7 +247,35 @@ TEST_F(EXPORT, AvecLesArchivesLHistoireEntiereFinitSurLeSoldeNet) {
     EXPECT_EQ(sortie.find("Autre usager"), std::string::npos);
 }
 
-TEST_F(EXPORT, UnMauvaisUsageFinitSur64EtUnCompteIllisibleSurLeCodeDuDos) {
+// Le vrai archivage de l'ouverture (520 opérations, 2 à 150 en 93), compte sauvé ensuite
+// ou non : chaque opération sort une fois, et le tout vaut la somme du fichier d'origine.
+TEST_F(EXPORT, ArchiveALOuvertureSauveOuNonChaqueOperationSortUneFois) {
+    for (bool sauve : {false, true}) {
+        Ecrit("ABC.$1", Compte(520, [](int j) { return std::string(j <= 150 ? "93" : "94"); }));
+        pc::simule::SIMULE simule;
+        ASSERT_EQ(pc::simule::Execute(simule,
+                                      [&] {
+                                          comptes::Reinitialise_donnees();
+                                          comptes::liste.usager = "abc";
+                                          comptes::Charge_compte(1);
+                                          if (sauve) comptes::Sauve_compte();
+                                          pc::Termine(0);
+                                      }),
+                  0);
+        ASSERT_TRUE(std::filesystem::exists(dossier.chemin / "93.$1"));
+        ASSERT_EQ(Lance({"--exporte", "csv", "abc", "1", "--archives"}), 0) << erreur;
+        const auto lignes = Lignes(sortie, "\r\n");
+        ASSERT_EQ(lignes.size(), 521u) << "sauvé : " << sauve;
+        double total = 0;
+        for (std::size_t i = 1; i < lignes.size(); ++i) total += std::stod(Champs_csv(lignes[i])[2]);
+        double attendu = 100;
+        for (int j = 2; j <= 520; ++j) attendu += 1.25 * j;
+        EXPECT_NEAR(total, attendu, 1e-6) << "sauvé : " << sauve;
+        std::filesystem::remove(dossier.chemin / "93.$1");
+    }
+}
+
+TEST_F(EXPORT, UnMauvaisUsageFinitSur64EtUnFichierIllisibleSurLeCodeDuDos) {
     const std::vector<std::vector<std::string>> mauvais = {
         {"--liste"},
         {"--liste", "abc", "1"},
@@ -240,6 +293,12 @@ TEST_F(EXPORT, UnMauvaisUsageFinitSur64EtUnCompteIllisibleSurLeCodeDuDos) {
         EXPECT_EQ(erreur.rfind("comptes : ", 0), 0u) << erreur;
         EXPECT_EQ(sortie, "");
     }
+    // Un compte listé mais jamais sauvé s'ouvre neuf dans le programme : rien à exporter.
+    Ecrit("ABC.BIB", Nom_enregistre("Courant") + Nom_enregistre("Epargne") + Nom_enregistre("Neuf"));
+    EXPECT_EQ(Lance({"--exporte", "csv", "abc", "3"}), 0) << erreur;
+    EXPECT_EQ(sortie, "compte,date,montant,type,numero,categorie,tiers,notes,etat\r\n");
+    EXPECT_EQ(Lance({"--liste", "abc"}), 0) << erreur;
+    EXPECT_NE(sortie.find("   3  Neuf      (pas encore de fichier abc.$3)\n"), std::string::npos) << sortie;
     EXPECT_EQ(Lance({"--liste", "inconnu"}), 2);
     EXPECT_EQ(erreur, "Erreur 2 (fichier introuvable) sur le fichier inconnu.bib");
     Ecrit("ABC.$1", Fichier_de(COURANT) + "court");
@@ -284,6 +343,30 @@ TEST(Historique, LeBlocQuiMeneAuReportSuivantEstGardeLesAutresNon) {
     EXPECT_EQ(Montants(comptes::Historique({}, compte)), (std::vector<double>{35, 7}));
     const std::vector<comptes::OPERATION> rompu = {H("01/01/95", 99, true), H("02/01/95", 1)};
     EXPECT_EQ(Montants(comptes::Historique({a94}, rompu)), (std::vector<double>{15, 20, 1}));
+    // Archivé à l'ouverture mais pas encore sauvé : le compte tient encore l'année 94 entière.
+    const std::vector<comptes::OPERATION> pas_sauve = {H("31/12/93", 15, true), H("31/12/94", 20), H("01/01/95", 7)};
+    EXPECT_EQ(Montants(comptes::Historique({a93, a94}, pas_sauve)), (std::vector<double>{5, 10, 20, 7}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Montants, PointDecimalDeuxDecimalesArrondiCommeLeRegistre) {
+    struct CAS {
+        double valeur;
+        const char* texte;
+    } cas[] = {{0, "0.00"},          {-0.001, "0.00"},     {12.5, "12.50"},
+               {-1234.5, "-1234.50"}, {0.125, "0.12"},      {1e20, "100000000000000000000.00"},
+               {-0.015, "-0.01"},     {999999.999, "1000000.00"}};
+    for (const CAS& c : cas) {
+        EXPECT_EQ(comptes::exporte::Montant_point(c.valeur), c.texte) << c.valeur;
+        // Le registre montre le même arrondi (sans ses blancs de tête).
+        if (std::fabs(c.valeur) < 1e15) {
+            const std::string registre = comptes::Texte_montant(c.valeur);
+            EXPECT_EQ(registre.substr(registre.find_first_not_of(' ')), c.texte) << c.valeur;
+        }
+    }
 }
 
 }  // namespace

@@ -105,6 +105,15 @@ TEST_F(RELEVE, LeRelevePdfPorteTitreTiersMarquesSoldesEtNumerosDePage) {
     EXPECT_EQ(lanceur.appels[0], (std::vector<std::string>{"lpstat", "-d"}));
 }
 
+TEST_F(RELEVE, UnRegistreVideDonneUnRelevePourSesSoldesSeuls) {
+    Compte({});
+    EXPECT_EQ(F7(), -1);
+    EXPECT_EQ(Ligne_25(), "Relevé écrit : abc-Courant-19980714.pdf");
+    const std::string texte = Texte_pdf();
+    EXPECT_NE(texte.find("0 opérations"), std::string::npos) << texte;
+    EXPECT_NE(texte.find("Solde Net = 0.00"), std::string::npos) << texte;
+}
+
 TEST_F(RELEVE, UnLongCompteTientSurPlusieursPagesNumerotees) {
     std::vector<comptes::OPERATION> ops;
     for (int j = 1; j <= 150; ++j) ops.push_back(Op("01/01/98", 1, "", ' ', ("Tiers " + std::to_string(j)).c_str()));

@@ -194,14 +194,23 @@ TEST_F(F2_ABC, SansModificationNeDemandeRien) {
     }
 }
 
-// Un compte tout juste créé n'a pas de fichier : F2 propose de l'écrire.
-TEST(F2, UnCompteNouveauEstUneModification) {
-    SESSION s;
-    Nouveau_compte(s);
-    s.Touche(F(2));
-    s.Tape("o");
-    EXPECT_EQ(s.Lance(), -1);
-    EXPECT_EQ(s.Fichier("abc.$1").size(), 75u);
+// Un compte tout juste créé, ou listé sans fichier, n'est pas écrit : F2 propose de l'écrire.
+TEST(F2, UnCompteSansFichierEstUneModification) {
+    for (bool liste : {false, true}) {
+        SESSION s;
+        if (liste) {
+            s.Usager_existant("abc", {"Courant"});
+            s.Entre("abc");
+            s.Touche(bios::ENTREE);  // l'avis du compte sans fichier
+        } else {
+            Nouveau_compte(s);
+        }
+        s.Touche(F(2));
+        s.Tape("o");
+        EXPECT_EQ(s.Lance(), -1) << liste;
+        EXPECT_EQ(s.Fichier("abc.$1").size(), 75u) << liste;
+        EXPECT_EQ(s.Colonne_curseur(), 31) << liste;
+    }
 }
 
 // L'horloge au 15 mars 2000 : les dates de l'année se tapent comme les autres.
@@ -236,7 +245,7 @@ TEST(Aide, F9MontreLAideEtUneToucheRendLeRegistreTelQuel) {
     s.Touche(F(9));
     EXPECT_EQ(s.Lance(), -1);
     const std::string aide = s.simule->Texte_ecran();
-    for (const char* mot : {"Ins", "F8", "Suppr", "F3", "F6", "F1", "F2", "F10", "PgPréc", "Échap", "Inser",
+    for (const char* mot : {"Ins", "F8", "Suppr", "F3", "F4", "F5", "F6", "F7", "F1", "F2", "F10", "PgPréc", "Échap", "Inser",
                             "X pointée", "@ rapprochée", "Case rouge", "Solde Carte", "Solde Net", "Solde Banque",
                             "Ctrl+F", "débit"})
         EXPECT_NE(aide.find(mot), std::string::npos) << mot;
@@ -269,7 +278,11 @@ TEST(GrandMontant, CoupeASaColonne) {
     EXPECT_EQ(s.Ligne(9), "│03/01/98│*********│  │       │Abime     │                    │             │  │");
     EXPECT_EQ(s.Ligne(23), "│  Solde Carte = ********* │ Solde Net = ********* │ Solde Banque =      0.00  │");
     s.Touche(F(8));
-    s.Touche(bios::ENTREE, 8);
+    s.Touche(bios::ENTREE);
+    EXPECT_EQ(s.Lance(), -1);
+    // Le montant s'édite en entier, en défilant dans ses neuf colonnes.
+    EXPECT_EQ(s.Cases(11, 8, 10), "100000000┼");
+    s.Touche(bios::ENTREE, 7);
     s.Touche(F(10));
     EXPECT_EQ(s.Lance(), 0);
     EXPECT_DOUBLE_EQ(Operations(s.Fichier("abc.$1"))[1].Montant(), 1e12);

@@ -91,4 +91,22 @@ TEST(UsagerFichiers, LectureSeuleEtRegistreChangeVaEnSauvetage) {
     EXPECT_NE(s.simule->rapport_de_fin.find(sauvetages[0].string()), std::string::npos) << s.simule->rapport_de_fin;
 }
 
+// Un usager nouveau dans un dossier en lecture seule : dit dès le nom tapé, avant
+// le choix d'un compte qui ne pourrait pas s'écrire ; Échap finit sans rien écrire.
+TEST(UsagerFichiers, UsagerNouveauDansUnDossierEnLectureSeule) {
+    SESSION s;
+    s.avant_lancement = [&] {
+        fs::permissions(s.dossier.chemin, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                        fs::perm_options::remove);
+    };
+    s.Entre("abc");
+    EXPECT_EQ(s.Lance(), -1);
+    EXPECT_NE(s.Ligne(25).find("Dossier en lecture seule : pas de compte neuf pour abc - Échap : quitter"),
+              std::string::npos) << s.Ligne(25);
+    s.Touche(bios::ECHAP);
+    EXPECT_EQ(s.Lance(), 0);
+    EXPECT_TRUE(Fichiers_du_dossier().empty());
+    fs::permissions(s.dossier.chemin, fs::perms::owner_all, fs::perm_options::add);
+}
+
 }  // namespace

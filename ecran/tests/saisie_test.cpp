@@ -205,6 +205,8 @@ TEST(Saisie, MontantTapeCommeIlSeLit) {
                                        b::SUPPR, b::ENTREE}, 0, "0.00", "0.00     ", 0},
         {"1.2.3", "     0.00", {"1.2.3", b::ENTREE}, -1, "", "1.2.3    ", 1},
         {"moins seul", "     0.00", {"-", b::ENTREE}, -1, "", "-        ", 1},
+        {"point seul", "     0.00", {".", b::ENTREE}, -1, "", ".        ", 1},
+        {"virgule et point", "     0.00", {"1,2.3", b::ENTREE}, -1, "", "1,2.3    ", 1},
         {"moins au milieu", "     0.00", {"12-3", b::ENTREE}, -1, "", "12-3     ", 1},
         {"déplacé sans effacer", "    45.30", {b::DROITE, "9", b::ENTREE}, -1, "", " 9  45.30", 1},
         {"refusé puis retapé", "     0.00", {"1.2.3", b::ENTREE, "1.23", b::ENTREE}, 0, "1.23", "1.23     ", 1},

@@ -70,15 +70,18 @@ TEST(FichiersDos, UnNomAvecSeparateurNeSortJamaisDuDossier) {
     essais::DOSSIER_TEMPORAIRE d;
     fs::create_directory("sous");
     Ecrit_fichier("sous/x", "dedans");
-    for (const std::string& nom : std::vector<std::string>{"../fuite", "sous/x", "sous\\x", "/tmp/fuite", "..\\fuite", std::string("a\0b", 3)}) {
+    // Un nom propre à cet essai : un /tmp/fuite laissé par un autre ne le fait pas échouer.
+    const std::string fuite = "fuite-" + d.chemin.filename().string();
+    const std::string dehors = "/tmp/" + fuite;
+    for (const std::string& nom : std::vector<std::string>{"../" + fuite, "sous/x", "sous\\x", dehors, "..\\" + fuite, std::string("a\0b", 3)}) {
         pc::FICHIER_DOS f;
         EXPECT_EQ(pc::Dos_ouvre(nom, pc::MODE_DOS::LECTURE, f), pc::DOS_CHEMIN_INTROUVABLE) << nom;
         EXPECT_EQ(f, pc::AUCUN_FICHIER);
         EXPECT_EQ(pc::Dos_cree(nom, f), pc::DOS_CHEMIN_INTROUVABLE) << nom;
         EXPECT_EQ(pc::Dos_cree_a_cote(nom, f), pc::DOS_CHEMIN_INTROUVABLE) << nom;
     }
-    EXPECT_FALSE(fs::exists(d.chemin.parent_path() / "fuite"));
-    EXPECT_FALSE(fs::exists("/tmp/fuite"));
+    EXPECT_FALSE(fs::exists(d.chemin.parent_path() / fuite));
+    EXPECT_FALSE(fs::exists(dehors));
     EXPECT_EQ(Contenu("sous/x"), "dedans");
 }
 

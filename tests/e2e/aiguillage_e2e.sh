@@ -77,6 +77,8 @@ pixel_attendu "$dossier/graphique.png" 99 100 000000
 pixel_attendu "$dossier/graphique.png" 300 199 000000
 [ "$(pid_essai)" = "$pid" ] && [ "$(cat "/proc/$pid/comm")" = essai_aiguillag ] || echec "processus de l'essai introuvable"
 sdl_charge "$pid" || echec "fenêtre ouverte sans SDL chargé"
+# La surface de la fenêtre suffit : aucune bibliothèque OpenGL ne reste (ni ne vient).
+! grep -qE 'libGL|libEGL|libgallium|/dri/' "/proc/$pid/maps" || echec "OpenGL chargé : $(grep -oE '[^ ]*(libGL|libEGL|libgallium|/dri/)[^ ]*' "/proc/$pid/maps" | sort -u | tr '\n' ' ')"
 avant=$(cpu "$pid")
 sleep 2
 apres=$(cpu "$pid")
@@ -139,8 +141,9 @@ t send-keys -t essai Escape
 attend_ecran "statut=3"
 t kill-session -t essai
 
-# 2 bis. Sans affichage, ou avec un affichage mort : l'image dans le terminal, en symboles.
-for affichage in "-u DISPLAY" "DISPLAY=:987"; do
+# 2 bis. Sans affichage, avec un affichage mort, ou avec l'affichage mais PC_GRAPHIQUE=terminal :
+# l'image dans le terminal, en symboles, et jamais de fenêtre.
+for affichage in "-u DISPLAY" "DISPLAY=:987" "PC_GRAPHIQUE=terminal"; do
     j=$dossier/image_terminal.txt
     rm -f "$j"
     t -f /dev/null new-session -d -s essai -x 80 -y 25 "env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER $affichage '$programme' '$j' 2>'$dossier/erreurs.txt'; echo statut=\$?; sleep 600"
@@ -156,6 +159,7 @@ for affichage in "-u DISPLAY" "DISPLAY=:987"; do
     t capture-pane -p -e -t essai | sed -n 7p | grep -q $'\e\[[0-9;]*\(91\|101\)' || echec "$affichage : pas de rouge clair ligne 7"
     t capture-pane -p -t essai | grep -q "Mode texte" && echec "$affichage : le texte reste sous l'image"
     if [ "$affichage" = "-u DISPLAY" ] && sdl_charge "$(pid_essai)"; then echec "SDL chargé pour l'image au terminal"; fi
+    [ -z "$(xdotool search --name '^essai_aiguillage$' 2>/dev/null)" ] || echec "$affichage : une fenêtre s'est ouverte"
     t send-keys -t essai t
     attend_ecran "Mode texte : g graphique"
     t send-keys -t essai Escape

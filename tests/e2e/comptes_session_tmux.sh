@@ -52,7 +52,7 @@ pid_programme() { pgrep -P "$(t display-message -p -t "$fenetre" '#{pane_pid}')"
 lance() {
     fenetre=$1
     t new-window -d -n "$fenetre" \
-        "stty -g > stty_avant; printf 'AVANT-COMPTES\n'; LD_PRELOAD='$faketime_so' FAKETIME='@1998-07-14 10:00:00' '$programme'; echo \"statut=\$?\"; stty -g > stty_apres; sleep 600"
+        "stty -g > stty_avant; printf 'AVANT-COMPTES\n'; LD_PRELOAD='$faketime_so' FAKETIME='@1998-07-14 10:00:00' '$programme'; s=\$?; stty -g > stty_apres; echo \"statut=\$s\"; sleep 600"
     attend contient "Le 14-07-98" || echec "le registre ne s'affiche pas"
 }
 

@@ -1,22 +1,25 @@
 """Le mode graphique dans un vrai terminal (tmux) sans affichage : l'image en symboles.
 
-    python3 image_terminal.py CHEMIN/biorythme CHEMIN/briques
+    python3 image_terminal.py CHEMIN/biorythme CHEMIN/briques CHEMIN/MARSEILL.MUS
 
 biorythme : le rapport, puis le graphique dont les deux axes se lisent dans la copie de
 l'écran ; E et N ramènent le texte intact ; un agrandissement redessine plus fin ; F finit
 avec le statut 0 et un terminal propre. briques : le mur dans les couleurs de ses rangées,
-Espace lance la balle et elle bouge, Échap finit avec le statut 0.
+Espace lance la balle et elle bouge, Entrée joue la mélodie par l'audio de SDL sans
+affichage (pilote « disk » : ses premières notes à leur fréquence), Échap finit avec 0.
 """
 
+import array
 import os
+import subprocess
 import sys
 import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from tmux_outils import ANSI_DU_PC, TMUX  # noqa: E402
+from tmux_outils import ANSI_DU_PC, TMUX, Temps_cpu  # noqa: E402
 
-BIORYTHME = BRIQUES = None
+BIORYTHME = BRIQUES = MELODIE = None
 SANS_AFFICHAGE = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u PC_GRAPHIQUE SDL_AUDIODRIVER=dummy "
 
 
@@ -77,6 +80,13 @@ class Biorythme(unittest.TestCase):
             self.Attend_graphique(t)
             self.Verifie_axes(t)
             self.assertNotIn("14610", t.texte())
+            # Le graphique montré, le programme attend la touche en dormant.
+            session = t.etat("#{pane_pid}")
+            pid = int(subprocess.run(["pgrep", "-x", "biorythme", "-s", session], capture_output=True,
+                                     text=True).stdout.split()[0])
+            avant = Temps_cpu(pid)
+            time.sleep(1)
+            self.assertLess(Temps_cpu(pid) - avant, 0.05)
             # E : une autre date d'examen, sur l'écran titre redessiné en entier.
             t.touches("e")
             t.attend_texte("Générateur de BIORYTHMES")
@@ -105,10 +115,32 @@ class Biorythme(unittest.TestCase):
                 self.assertEqual(a.read(), b.read())
 
 
+def Demi_periodes(fichier):
+    """Longueurs des suites d'échantillons (16 bits) de même signe, silences ôtés."""
+    with open(fichier, "rb") as f:
+        echantillons = array.array("h", f.read())
+    longueurs, n, signe = [], 0, None
+    for v in echantillons:
+        if v == 0:
+            continue
+        s = v > 0
+        if signe is not None and s != signe:
+            longueurs.append(n)
+            n = 0
+        signe = s
+        n += 1
+    return longueurs
+
+
 class Briques(unittest.TestCase):
-    def test_mur_balle_et_echap(self):
+    def test_mur_balle_son_et_echap(self):
         with TMUX(80, 25) as t:
-            t.lance(SANS_AFFICHAGE + BRIQUES)
+            # Les trois premières notes : ré (294 Hz) pendant 8 tops, puis sol (392 Hz).
+            with open(MELODIE) as m, open(os.path.join(t.dossier, "MARSEILL.MUS"), "w") as copie:
+                copie.writelines(m.readlines()[:3])
+            son = os.path.join(t.dossier, "son.raw")
+            t.lance(SANS_AFFICHAGE.replace("SDL_AUDIODRIVER=dummy", "SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=" + son)
+                    + BRIQUES)
             colonnes, lignes, ligne0, colonne0 = Place_image(80, 25)
             # Rangée r du mur : y de 25 r à 25 r + 24, couleur r + 1 du PC.
             def Couleurs_ligne(r):
@@ -129,10 +161,18 @@ class Briques(unittest.TestCase):
             t.attend(lambda: Vertes() and Vertes() != depart, quoi="balle partie")
             vue = Vertes()
             t.attend(lambda: Vertes() and Vertes() != vue, delai=3, quoi="balle qui bouge encore")
+            t.touches("Enter")
+            time.sleep(2.5)
             t.touches("Escape")
             self.assertEqual(t.attend_fin(), 0)
+            # À 48 kHz : 81,6 échantillons par demi-période à 294 Hz, 61,2 à 392 Hz.
+            longueurs = Demi_periodes(son)
+            re = sum(1 for n in longueurs if 74 <= n <= 90)
+            sol = sum(1 for n in longueurs if 55 <= n <= 67)
+            self.assertTrue(206 <= re <= 310, "demi-périodes à 294 Hz : %d" % re)
+            self.assertTrue(310 <= sol <= 465, "demi-périodes à 392 Hz : %d" % sol)
 
 
 if __name__ == "__main__":
-    BIORYTHME, BRIQUES = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
-    unittest.main(argv=sys.argv[:1] + sys.argv[3:], verbosity=2)
+    BIORYTHME, BRIQUES, MELODIE = (os.path.abspath(a) for a in sys.argv[1:4])
+    unittest.main(argv=sys.argv[:1] + sys.argv[4:], verbosity=2)

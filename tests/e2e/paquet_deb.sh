@@ -36,9 +36,10 @@ champ() { dpkg-deb --field "$paquet" "$1"; }
 [ "$(champ Package)" = pc-dos ] || echec "nom : $(champ Package)"
 [ "$(champ Version)" = "$version" ] || echec "version : $(champ Version)"
 [ -n "$(champ Maintainer)" ] || echec "pas de Maintainer"
-for d in console-data console-setup-linux libc6 libsdl2-2.0-0 libtinfo6; do
+for d in console-data console-setup-linux libc6 libsdl2-2.0-0 libtinfo6 libcairo2 fonts-dejavu-core; do
     champ Depends | tr ',' '\n' | grep -q "^ *$d\b" || echec "Depends sans $d : $(champ Depends)"
 done
+champ Suggests | tr ',' '\n' | grep -q "^ *cups-client\b" || echec "Suggests sans cups-client : $(champ Suggests)"
 champ Description | grep -q "registre de comptes bancaires" || echec "description française absente"
 champ Description | grep -q "bank account register" || echec "description anglaise absente"
 
@@ -50,6 +51,9 @@ dpkg -x "$paquet" "$racine"
 for p in biorythme briques yams; do
     "$racine/usr/bin/$p" --version </dev/null | grep -qx "$p $version" || echec "$p --version"
 done
+# man trouve les pages du paquet (celles de fr/ demandent une locale française).
+page=$(man -M "$racine/usr/share/man" -w yams 2>/dev/null)
+[ "$page" = "$racine/usr/share/man/man6/yams.6.gz" ] || echec "man -w yams : « $page »"
 # Programmes, entrées, icônes et métadonnées se tiennent une fois en place.
 appstreamcli validate-tree --no-net "$racine" >"$tmp/arbre.txt" 2>&1 \
     || { cat "$tmp/arbre.txt"; echec "appstreamcli validate-tree"; }

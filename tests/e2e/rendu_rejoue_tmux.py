@@ -1,6 +1,7 @@
 """Le rendu du terminal rejoué par un vrai terminal (tmux), étape par étape d'une session de
 comptes et de yams (défilements, mouvements courts, effacements) : chaque écran vu est la
-page du programme, case par case avec ses couleurs, sous plusieurs TERM.
+page du programme, case par case avec ses couleurs, sous plusieurs TERM (vt100 et vt220
+compris : leur bourrage terminfo ne s'affiche jamais).
 
     python3 rendu_rejoue_tmux.py ENREGISTRE_FILM REJOUE_PROJET
 """
@@ -17,8 +18,9 @@ from tmux_outils import ANSI_DU_PC, VGA, TMUX  # noqa: E402
 from banc import Prepare_compte  # noqa: E402
 
 ENREGISTRE, REJOUE = None, None
+# vt100 et vt220 : du bourrage dans terminfo ($<5>), huit couleurs (les claires en gras).
 TERMINAUX = [{"TERM": "xterm-256color"}, {"TERM": "screen-256color"}, {"TERM": "tmux-256color"},
-             {"TERM": "xterm-256color", "COLORTERM": "truecolor"}]
+             {"TERM": "xterm-256color", "COLORTERM": "truecolor"}, {"TERM": "vt100"}, {"TERM": "vt220"}]
 
 
 def Lit_film(chemin):
@@ -53,7 +55,8 @@ def Glyphe(octet):
 
 
 class REJOUE_DANS_TMUX(unittest.TestCase):
-    def Compare(self, t, page, directes, quoi):
+    def Compare(self, t, page, env, quoi):
+        directes, huit = "COLORTERM" in env, env["TERM"].startswith("vt")
         cases, ligne, colonne, visible = page
         attendu = ["".join(Glyphe(cases[(l * 80 + c) * 2]) for c in range(80)).rstrip() for l in range(25)]
         t.attend(lambda: [l.rstrip() for l in t.lignes()] == attendu, quoi=quoi)
@@ -63,12 +66,15 @@ class REJOUE_DANS_TMUX(unittest.TestCase):
                 attribut = cases[(l * 80 + c) * 2 + 1]
                 fond = VGA[attribut >> 4 & 7] if directes else ANSI_DU_PC[attribut >> 4 & 7]
                 avant = VGA[attribut & 15] if directes else ANSI_DU_PC[attribut & 15]
+                if huit:
+                    avant = (ANSI_DU_PC[attribut & 7], bool(attribut & 8))
                 if c >= len(vues[l]):
                     continue  # blanc de fin de ligne : tmux n'en dit pas la couleur
                 vue = vues[l][c]
                 self.assertEqual(vue.fond, fond, "%s : fond de %d,%d" % (quoi, l, c))
                 if vue.caractere != " ":
-                    self.assertEqual((vue.avant, vue.clignote), (avant, bool(attribut & 0x80)),
+                    vu = (vue.avant, vue.gras) if huit else vue.avant
+                    self.assertEqual((vu, vue.clignote), (avant, bool(attribut & 0x80)),
                                      "%s : couleur de %d,%d" % (quoi, l, c))
         if visible:
             self.assertEqual(t.etat("#{cursor_x},#{cursor_y}"), "%d,%d" % (colonne, ligne), quoi)
@@ -86,7 +92,22 @@ class REJOUE_DANS_TMUX(unittest.TestCase):
                     for k, page in enumerate(pages):
                         if k:
                             t.touches("Space")
-                        self.Compare(t, page, "COLORTERM" in env, "%s, %s, étape %d" % (programme, env, k))
+                        self.Compare(t, page, env, "%s, %s, étape %d" % (programme, env, k))
+
+    def test_session_de_comptes_dans_un_grand_terminal(self):
+        # 100x30 : les glissements ne touchent que les 25 lignes du programme, le reste reste vide.
+        with tempfile.TemporaryDirectory() as dossier:
+            Prepare_compte(dossier)
+            film = os.path.join(dossier, "film")
+            os.spawnv(os.P_WAIT, ENREGISTRE, [ENREGISTRE, "comptes", film])
+            with TMUX(largeur=100, hauteur=30, env={"TERM": "xterm-256color"}) as t:
+                t.lance([REJOUE, film, "--pas-a-pas"], dossier)
+                for k, (cases, _, _, _) in enumerate(Lit_film(film)):
+                    if k:
+                        t.touches("Space")
+                    attendu = ["".join(Glyphe(cases[(l * 80 + c) * 2]) for c in range(80)).rstrip() for l in range(25)]
+                    attendu += [""] * 5
+                    t.attend(lambda: [l.rstrip() for l in t.lignes()] == attendu, quoi="étape %d" % k)
 
     def test_session_de_comptes(self):
         self.Rejoue("comptes")

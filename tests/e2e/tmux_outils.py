@@ -98,7 +98,7 @@ class TMUX:
         self.tmux("send-keys", *noms)
 
     def tape(self, texte):
-        self.tmux("send-keys", "-l", texte)
+        self.tmux("send-keys", "-l", "--", texte)  # un texte qui commence par "-" n'est pas une option
 
     def octets(self, donnees):
         """Octets bruts, tels qu'un terminal les enverrait."""

@@ -21,6 +21,7 @@ namespace {
 using posix::ACCES_REFUSE;
 using posix::Code_ouverture;
 using posix::Coupe_chemin;
+using posix::Dossier_inscriptible;
 
 constexpr const char* SUFFIXE = ".provisoire";
 constexpr int ESSAIS_DE_NOM = 64;
@@ -37,14 +38,6 @@ std::string Cible(const std::string& chemin) {
     if (n <= 0) return chemin;
     const std::string vers(lien, static_cast<std::size_t>(n));
     return vers.front() == '/' ? vers : Coupe_chemin(chemin).first + "/" + vers;
-}
-
-// Il faut écrire dans le dossier pour y créer le provisoire et le renommer.
-int Dossier_inscriptible(const std::string& dossier) {
-    struct stat etat {};
-    if (stat(dossier.c_str(), &etat) != 0) return Code_ouverture(errno);
-    if (posix::Sans_droit_d_ecriture(etat)) return ACCES_REFUSE;
-    return access(dossier.c_str(), W_OK | X_OK) == 0 ? 0 : ACCES_REFUSE;
 }
 
 std::string Prefixe_provisoire(const std::string& base) { return "." + base + "."; }

@@ -40,6 +40,14 @@ inline int Verifie_ecriture_permise(const std::string& chemin) {
     return 0;
 }
 
+// Il faut écrire dans un dossier pour y créer un fichier ou y renommer.
+inline int Dossier_inscriptible(const std::string& dossier) {
+    struct stat etat {};
+    if (stat(dossier.c_str(), &etat) != 0) return Code_ouverture(errno);
+    if (Sans_droit_d_ecriture(etat)) return ACCES_REFUSE;
+    return access(dossier.c_str(), W_OK | X_OK) == 0 ? 0 : ACCES_REFUSE;
+}
+
 // Dossier et dernier élément d'un chemin ("./ABC.$1" : "." et "ABC.$1").
 inline std::pair<std::string, std::string> Coupe_chemin(const std::string& chemin) {
     const auto barre = chemin.rfind('/');

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <string>
 
 #include "pc/backends/disque/disque_posix.h"
 #include "pc/backends/disque/erreurs_posix.h"
@@ -12,7 +13,13 @@ namespace pc {
 
 int DISQUE_POSIX::Verrouille(const std::string& nom, POIGNEE& poignee, long& detenteur) {
     detenteur = 0;
-    const int fd = open(Chemin(nom).c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+    const std::string chemin = Chemin(nom);
+    int fd = open(chemin.c_str(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
+    // Rien n'est créé dans un dossier en lecture seule, même par root.
+    if (fd < 0 && errno == ENOENT) {
+        if (int code = posix::Dossier_inscriptible(posix::Coupe_chemin(chemin).first)) return code;
+        fd = open(chemin.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+    }
     if (fd < 0) return posix::Code_ouverture(errno);
     struct flock verrou {};
     verrou.l_type = F_WRLCK;

@@ -6,27 +6,12 @@
 #include <string>
 
 #include "pc/backends/fenetre/affichage_annonce.h"
+#include "pc/backends/fenetre/fins_sans_terminal.h"
 #include "pc/backends/fenetre/reveil.h"
 #include "pc/backends/hote/horloge_hote.h"
 #include "pc/cp437.h"
 
 namespace pc::fenetre {
-namespace {
-
-bool Variable(const char* nom) {
-    const char* v = std::getenv(nom);
-    return v && *v;
-}
-
-// Le plus grand facteur entier qui tient dans l'écran de l'hôte, à un dixième près pour
-// le cadre et les barres du bureau.
-int Echelle_initiale(int largeur, int hauteur) {
-    SDL_Rect r;
-    if (SDL_GetDisplayUsableBounds(0, &r) != 0) return 1;
-    return std::max(1, std::min(r.w * 9 / 10 / largeur, r.h * 9 / 10 / hauteur));
-}
-
-}  // namespace
 
 std::unique_ptr<FENETRE> FENETRE::Cree(const std::string& titre, bool montre_texte, std::string& erreur) {
     std::unique_ptr<FENETRE> f(new FENETRE(titre, montre_texte));
@@ -55,14 +40,22 @@ bool FENETRE::Initialise_video() {
     // Seul l'affichage annoncé est essayé : SDL en sonderait d'autres (Wayland sans lui
     // écrit son erreur en anglais au terminal, une console prendrait l'écran), et l'image
     // doit aller au terminal quand cet affichage ne répond pas.
-    if (!Variable("SDL_VIDEODRIVER"))
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, Variable("WAYLAND_DISPLAY") ? (Variable("DISPLAY") ? "wayland,x11" : "wayland") : "x11");
+    if (const char* pilotes = Pilotes_video_annonces()) SDL_SetHint(SDL_HINT_VIDEODRIVER, pilotes);
     // La surface de la fenêtre par le serveur d'affichage lui-même (mémoire partagée sous
     // X11) : SDL ne sonde pas OpenGL pour elle, et aucune bibliothèque GL n'est chargée.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    if (montre_texte) Relaie_signaux_de_fin();
     video = 1;
     return true;
+}
+
+// Le plus grand facteur entier qui tient dans l'écran de l'hôte, à un dixième près pour
+// le cadre et les barres du bureau.
+int FENETRE::Echelle_qui_tient(int largeur, int hauteur) {
+    SDL_Rect r;
+    if (SDL_GetDisplayUsableBounds(0, &r) != 0) return 1;
+    return std::max(1, std::min(r.w * 9 / 10 / largeur, r.h * 9 / 10 / hauteur));
 }
 
 int FENETRE::Hauteur_image() const { return graphique_ouvert || !montre_texte ? 480 : Hauteur_texte(police_16); }
@@ -70,10 +63,12 @@ int FENETRE::Hauteur_image() const { return graphique_ouvert || !montre_texte ? 
 void FENETRE::Ouvre_fenetre() {
     if (fenetre || !Initialise_video()) return;
     const int hauteur = Hauteur_image();
-    int k = Echelle_initiale(640, hauteur);
+    int k = Echelle_qui_tient(640, hauteur);
+    // Cachée jusqu'à sa première image : elle paraît à la taille du mode qu'elle montre.
     fenetre = SDL_CreateWindow(titre.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 640 * k, hauteur * k,
-                               SDL_WINDOW_RESIZABLE);
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
     if (!fenetre) return;
+    if (montre_texte) Surveille_perte_affichage();
     SDL_SetWindowMinimumSize(fenetre, 640, hauteur);
     cadrage = {k, 0, 0};
     hauteur_image = hauteur;
@@ -85,6 +80,11 @@ void FENETRE::Ouvre_fenetre() {
 }
 
 void FENETRE::Ferme_fenetre() {
+    // Affichage perdu : rien à détruire chez lui, et y toucher rappellerait la perte.
+    if (Affichage_perdu()) {
+        relais = nullptr;
+        fenetre = nullptr;
+    }
     if (relais) SDL_FreeSurface(relais);
     if (fenetre) SDL_DestroyWindow(fenetre);
     relais = nullptr;

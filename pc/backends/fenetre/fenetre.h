@@ -44,6 +44,8 @@ public:
     std::uint64_t Images_presentees() const { return images; }
     std::uint64_t Pixels_envoyes() const { return pixels_envoyes; }
     std::string Nom_rendu() const;
+    // Un pixel de la fenêtre telle qu'envoyée (0x00RRGGBB), pour les essais ; 0 sans fenêtre.
+    std::uint32_t Pixel_fenetre(int x, int y) const;
     // Ferme la fenêtre et le son, sans terminer le processus.
     void Rend();
 
@@ -66,6 +68,7 @@ private:
     bool Initialise_video();
     void Ouvre_fenetre();
     void Ferme_fenetre();
+    static int Echelle_qui_tient(int largeur, int hauteur);
     // L'image du mode en cours : 640x480 en graphique, 640x400 (25 lignes de 16) en texte.
     int Hauteur_image() const;
 

@@ -43,6 +43,14 @@ std::string FENETRE::Nom_rendu() const {
            "x" + std::to_string(h) + ", échelle " + std::to_string(cadrage.echelle);
 }
 
+std::uint32_t FENETRE::Pixel_fenetre(int x, int y) const {
+    SDL_Surface* s = fenetre ? SDL_GetWindowSurface(fenetre) : nullptr;
+    if (!s || x < 0 || y < 0 || x >= s->w || y >= s->h) return 0;
+    const SDL_Surface* source = Rvb_32_bits(s) ? s : relais;
+    if (!source) return 0;
+    return static_cast<const std::uint32_t*>(source->pixels)[y * (source->pitch / 4) + x] & 0xFFFFFF;
+}
+
 // Un autre mode, une autre taille d'image : la fenêtre la suit, à la même échelle.
 void FENETRE::Prepare_image(int hauteur) {
     if (hauteur == hauteur_image) return;
@@ -52,8 +60,11 @@ void FENETRE::Prepare_image(int hauteur) {
     a_redessiner = true;
     Uint32 etat = SDL_GetWindowFlags(fenetre);
     SDL_SetWindowMinimumSize(fenetre, LARGEUR_IMAGE, hauteur);
-    if (!(etat & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN)))
-        SDL_SetWindowSize(fenetre, LARGEUR_IMAGE * cadrage.echelle, hauteur * cadrage.echelle);
+    if (etat & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN)) return;
+    // La même échelle, si l'écran la tient encore pour cette hauteur.
+    int k = std::min(cadrage.echelle, Echelle_qui_tient(LARGEUR_IMAGE, hauteur));
+    SDL_SetWindowSize(fenetre, LARGEUR_IMAGE * k, hauteur * k);
+    if (etat & SDL_WINDOW_HIDDEN) SDL_SetWindowPosition(fenetre, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
 }
 
 CIBLE FENETRE::Cible(SDL_Surface* s) {
@@ -80,6 +91,7 @@ void FENETRE::Fin_envoi(SDL_Surface* s, const std::vector<SDL_Rect>& rectangles)
 }
 
 bool FENETRE::Envoie_tout() {
+    if (SDL_GetWindowFlags(fenetre) & SDL_WINDOW_HIDDEN) SDL_ShowWindow(fenetre);
     SDL_Surface* s = SDL_GetWindowSurface(fenetre);
     if (!s || image.empty()) return false;
     largeur_surface = s->w;

@@ -40,8 +40,8 @@ PROTOCOLE Choix_protocole(const PROTOCOLES_ANNONCES& annonces, const REPONSES& r
 GRAPHIQUE_TERMINAL::GRAPHIQUE_TERMINAL(PROTOCOLE p, COULEURS c, bool console) : image(p, c, console), rendu(c) {}
 
 void GRAPHIQUE_TERMINAL::Dimensionne(int colonnes_t, int lignes_t, int largeur_case, int hauteur_case) {
-    // Une image sixel qui touche la dernière ligne ferait défiler l'écran.
-    if (Protocole() == PROTOCOLE::SIXEL && lignes_t > 1) --lignes_t;
+    // Une image qui touche la dernière ligne y laisserait le curseur dessous : l'écran défilerait.
+    if (Protocole() != PROTOCOLE::SYMBOLES && lignes_t > 1) --lignes_t;
     place = Place_image(colonnes_t, lignes_t, largeur_case, hauteur_case);
     hauteur = hauteur_case;
     image.Dimensionne(place.colonnes, place.lignes, largeur_case, hauteur_case);
@@ -49,22 +49,37 @@ void GRAPHIQUE_TERMINAL::Dimensionne(int colonnes_t, int lignes_t, int largeur_c
     tout_redessiner = true;
 }
 
-// Les lignes de cases qui montrent des lignes de pixels changées ; faux si rien n'a changé.
-bool GRAPHIQUE_TERMINAL::Bande_changee(const std::uint8_t* pixels, BANDE& bande) const {
+// Les suites de lignes de cases qui montrent des lignes de pixels changées (la balle et
+// la raquette font deux bandes étroites, pas une large) ; vide si rien n'a changé.
+void GRAPHIQUE_TERMINAL::Bandes_changees(const std::uint8_t* pixels, std::vector<BANDE>& bandes) const {
+    bandes.clear();
     if (tout_redessiner || montre.empty()) {
-        bande = {0, place.lignes};
-        return true;
+        bandes.push_back({0, place.lignes});
+        return;
     }
-    int haut = 0, bas = HAUTEUR - 1;
-    while (haut < HAUTEUR && std::memcmp(pixels + haut * LARGEUR, montre.data() + haut * LARGEUR, LARGEUR) == 0) ++haut;
-    if (haut == HAUTEUR) return false;
-    while (std::memcmp(pixels + bas * LARGEUR, montre.data() + bas * LARGEUR, LARGEUR) == 0) --bas;
-    // Une ligne de cases de part et d'autre : ses pavés peuvent déborder d'un pixel.
-    const int premiere = std::max(0, haut * place.lignes / HAUTEUR - 1);
-    const int derniere = std::min(place.lignes - 1, bas * place.lignes / HAUTEUR + 1);
-    bande = {premiere, derniere - premiere + 1};
-    if (Protocole() == PROTOCOLE::SIXEL) Aligne_sur_sixels(bande);
-    return true;
+    std::vector<bool> changee(static_cast<std::size_t>(place.lignes), false);
+    for (int y = 0; y < HAUTEUR; ++y) {
+        if (std::memcmp(pixels + y * LARGEUR, montre.data() + y * LARGEUR, LARGEUR) == 0) continue;
+        // Une ligne de cases de part et d'autre : ses pavés peuvent déborder d'un pixel.
+        const int l = y * place.lignes / HAUTEUR;
+        for (int k = std::max(0, l - 1); k <= std::min(place.lignes - 1, l + 1); ++k)
+            changee[static_cast<std::size_t>(k)] = true;
+    }
+    for (int l = 0; l < place.lignes; ++l) {
+        if (!changee[static_cast<std::size_t>(l)]) continue;
+        BANDE b{l, 1};
+        while (l + 1 < place.lignes && changee[static_cast<std::size_t>(l + 1)]) ++l, ++b.lignes;
+        if (Protocole() == PROTOCOLE::SIXEL) Aligne_sur_sixels(b);
+        // Deux bandes qui se touchent n'en font qu'une.
+        if (!bandes.empty() && bandes.back().premiere_ligne + bandes.back().lignes >= b.premiere_ligne) {
+            BANDE& d = bandes.back();
+            d.lignes = std::max(d.premiere_ligne + d.lignes, b.premiere_ligne + b.lignes) - d.premiere_ligne;
+            if (Protocole() == PROTOCOLE::SIXEL) Aligne_sur_sixels(d);
+        } else {
+            bandes.push_back(b);
+        }
+        l = std::max(l, bandes.back().premiere_ligne + bandes.back().lignes - 1);
+    }
 }
 
 // Chafa tronque une image sixel à un multiple de six lignes de pixels : la bande grandit
@@ -75,14 +90,18 @@ void GRAPHIQUE_TERMINAL::Aligne_sur_sixels(BANDE& bande) const {
 }
 
 void GRAPHIQUE_TERMINAL::Dessine(const std::uint8_t* pixels, std::string& sortie) {
-    BANDE bande{};
-    if (!Bande_changee(pixels, bande)) return;
+    Bandes_changees(pixels, bandes);
+    if (bandes.empty()) return;
     if (tout_redessiner) {
         sortie += "\x1b[0m\x1b[2J";
         rendu.Invalide();
     }
     montre.assign(pixels, pixels + LARGEUR * HAUTEUR);
     tout_redessiner = false;
+    for (const BANDE& bande : bandes) Dessine_bande(pixels, bande, sortie);
+}
+
+void GRAPHIQUE_TERMINAL::Dessine_bande(const std::uint8_t* pixels, BANDE bande, std::string& sortie) {
     if (Protocole() == PROTOCOLE::SYMBOLES) {
         image.Symboles(pixels, bande, cases);
         rendu.Dessine(cases, bande, sortie);

@@ -41,8 +41,9 @@ public:
     std::string Efface() const;
 
 private:
-    bool Bande_changee(const std::uint8_t* pixels, BANDE& bande) const;
+    void Bandes_changees(const std::uint8_t* pixels, std::vector<BANDE>& bandes) const;
     void Aligne_sur_sixels(BANDE& bande) const;
+    void Dessine_bande(const std::uint8_t* pixels, BANDE bande, std::string& sortie);
 
     IMAGE_CHAFA image;
     RENDU_IMAGE rendu;
@@ -51,6 +52,7 @@ private:
     bool tout_redessiner = true;
     std::vector<std::uint8_t> montre;  // le cadre tel que le terminal le montre
     std::vector<CASE_IMAGE> cases;
+    std::vector<BANDE> bandes;
 };
 
 }  // namespace pc::terminal

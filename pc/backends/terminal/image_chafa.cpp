@@ -33,7 +33,7 @@ ChafaTermInfo* Sequences(PROTOCOLE p) {
             environnement[0] = "TERM=xterm-256color";
             environnement[1] = "TERM_PROGRAM=iTerm.app";
             break;
-        case PROTOCOLE::SYMBOLES: environnement[0] = "TERM=xterm-256color"; break;
+        case PROTOCOLE::SYMBOLES: return nullptr;
     }
     return chafa_term_db_detect(chafa_term_db_get_default(), const_cast<gchar**>(environnement));
 }
@@ -63,7 +63,8 @@ struct IMAGE_CHAFA::CHAFA {
     }
 };
 
-IMAGE_CHAFA::IMAGE_CHAFA(PROTOCOLE p, COULEURS c, bool console) : protocole(p), couleurs(c), console_linux(console), chafa(new CHAFA) {
+IMAGE_CHAFA::IMAGE_CHAFA(PROTOCOLE p, COULEURS c, bool console)
+    : protocole(p), couleurs(c), console_linux(console), chafa(new CHAFA) {
     // La console n'a que les demi-blocs de la page 437 ; ailleurs, les quadrants.
     auto etiquettes = console_linux ? CHAFA_SYMBOL_TAG_HALF | CHAFA_SYMBOL_TAG_SOLID | CHAFA_SYMBOL_TAG_SPACE
                                     : CHAFA_SYMBOL_TAG_QUAD | CHAFA_SYMBOL_TAG_HALF | CHAFA_SYMBOL_TAG_SOLID |
@@ -71,10 +72,20 @@ IMAGE_CHAFA::IMAGE_CHAFA(PROTOCOLE p, COULEURS c, bool console) : protocole(p), 
     chafa_symbol_map_add_by_tags(chafa->symboles, static_cast<ChafaSymbolTags>(etiquettes));
     chafa_canvas_config_set_symbol_map(chafa->config, chafa->symboles);
     chafa_canvas_config_set_pixel_mode(chafa->config, Mode_pixels(p));
-    // Chafa rend des couleurs exactes, ramenées ensuite au VGA puis à l'ANSI s'il le faut.
-    chafa_canvas_config_set_canvas_mode(chafa->config, CHAFA_CANVAS_MODE_TRUECOLOR);
-    // Seize couleurs franches : un tramage ne ferait que du bruit.
+    // Symboles : chafa rend des couleurs exactes, ramenées ensuite au VGA puis à l'ANSI s'il
+    // le faut. Sixel : la palette fixe de 256 couleurs, proche du VGA, évite de chercher une
+    // palette à chaque image (trois fois le temps de tout le reste).
+    chafa_canvas_config_set_canvas_mode(chafa->config, p == PROTOCOLE::SIXEL ? CHAFA_CANVAS_MODE_INDEXED_256
+                                                                             : CHAFA_CANVAS_MODE_TRUECOLOR);
+    // Seize couleurs franches : un tramage ne ferait que du bruit, un rehaussement non plus.
     chafa_canvas_config_set_dither_mode(chafa->config, CHAFA_DITHER_MODE_NONE);
+    chafa_canvas_config_set_preprocessing_enabled(chafa->config, FALSE);
+    // Chaque case n'a que des pavés entiers de deux couleurs : le symbole exact se trouve
+    // sans chercher loin, et au trentième de seconde le processeur compte.
+    chafa_canvas_config_set_work_factor(chafa->config, 0.1f);
+    // Une image par trentième, petite : des fils de calcul coûteraient plus à réveiller
+    // qu'ils ne font gagner.
+    chafa_set_n_threads(1);
     if (p != PROTOCOLE::SYMBOLES) chafa->sequences = Sequences(p);
 }
 
@@ -90,7 +101,7 @@ void IMAGE_CHAFA::Dimensionne(int c, int l, int largeur, int hauteur) {
 
 // La couleur d'un pavé de pixels du cadre : la plus fréquente hors du noir s'il y en a.
 // Un trait d'un pixel (les axes, les courbes) survit ainsi à la réduction, et sans mélange
-// l'image garde ses 16 couleurs (un terminal sixel n'a parfois que 16 registres).
+// l'image garde ses 16 couleurs.
 static std::uint8_t Couleur_du_pave(const std::uint8_t* pixels, int x0, int x1, int y0, int y1) {
     int compte[16] = {};
     for (int y = y0; y < y1; ++y)
@@ -153,7 +164,8 @@ std::int32_t IMAGE_CHAFA::Couleur_terminal(gint argb) const {
         case COULEURS::SEIZE: return Couleur_ansi(vga);
         case COULEURS::HUIT: break;
     }
-    return Couleur_ansi(vga & 7);
+    // Huit couleurs : le gris foncé deviendrait noir et ses briques disparaîtraient.
+    return Couleur_ansi(vga == 8 ? 7 : vga & 7);
 }
 
 // Les quadrants par motif : bit 0 en haut à gauche, 1 en haut à droite, 2 et 3 en bas.
@@ -163,7 +175,8 @@ constexpr char32_t QUADRANTS[16] = {U' ', U'▘', U'▝', U'▀', U'▖', U'▌'
 // Une seule forme par image de case : le tracé en couleur sur fond noir (une copie
 // d'écran en texte montre alors le dessin, pas son négatif), une case unie en bloc plein.
 static void Oriente(CASE_IMAGE& k) {
-    int motif = static_cast<int>(std::find(std::begin(QUADRANTS), std::end(QUADRANTS), k.symbole) - std::begin(QUADRANTS));
+    const char32_t* trouve = std::find(std::begin(QUADRANTS), std::end(QUADRANTS), k.symbole);
+    int motif = static_cast<int>(trouve - std::begin(QUADRANTS));
     if (motif == 16) return;
     if (k.avant == k.fond) motif = 15;
     if (motif == 0) motif = 15, k.avant = k.fond;

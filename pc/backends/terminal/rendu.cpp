@@ -32,7 +32,7 @@ std::uint32_t Vide_le_plus_frequent(const std::array<std::uint32_t, CASES>& cibl
 
 RENDU::RENDU(const CAPACITES& c, bool couleurs_directes) : capacites(c), directes(couleurs_directes) {}
 
-// ancienne : la couleur que le terminal a, -1 si inconnue (après sgr0).
+// inconnu : juste après sgr0, le terminal est à ses propres couleurs, sans gras.
 void RENDU::Couleur(bool fond, int couleur, bool inconnu, std::string& sgr) const {
     if (directes) {
         std::uint32_t rgb = PALETTE_VGA[couleur];
@@ -240,6 +240,9 @@ void RENDU::Dessine(const ECRAN_TEXTE& e, std::string& sortie) {
     if (tout_redessiner) {
         curseur_visible = -1;
         forme = nullptr;
+    } else if (cible == etat.ombre) {
+        // Le cas courant (une attente de touche qui présente à nouveau) : rien à chercher.
+        return Curseur(e, sortie);
     }
     // Tout effacer et tout réécrire l'emporte parfois (écran vidé) : le plus court part.
     ETAT_TERMINAL plein;

@@ -1,7 +1,7 @@
 #include "pc/backends/terminal/rendu_defilement.h"
 
 #include <algorithm>
-#include <cstring>
+#include <cstdlib>
 
 #include "pc/backends/terminal/rendu_deplacement.h"
 

@@ -53,31 +53,13 @@ CHEMIN Reecriture(const ETAT_TERMINAL& e, int ligne, int de, int vers) {
     return s;
 }
 
-// Vers la droite sur la même ligne, depuis une colonne connue, sans tabulation.
+// Vers la droite sur la même ligne, depuis une colonne connue. Jamais de tabulation : les
+// arrêts du terminal sont peut-être ceux qu'un `tabs -4` a laissés.
 CHEMIN Vers_la_droite(const MOUVEMENTS& m, const ETAT_TERMINAL& e, int ligne, int de, int vers) {
     if (de == vers) return std::string();
     CHEMIN c = Pas(m.droite1, m.droite, vers - de);
     Garde_plus_court(c, Reecriture(e, ligne, de, vers));
     return c;
-}
-
-// Tabulations jusqu'au dernier arrêt avant vers (ou juste après, puis un retour).
-CHEMIN Par_tabulations(const MOUVEMENTS& m, const ETAT_TERMINAL& e, int ligne, int de, int vers) {
-    if (m.tabulation.empty() || vers <= de) return {};
-    CHEMIN meilleur;
-    std::string tabs;
-    for (int arret = (de / 8 + 1) * 8; arret < COLONNES; arret += 8) {
-        tabs += m.tabulation;
-        if (arret <= vers) {
-            CHEMIN reste = Vers_la_droite(m, e, ligne, arret, vers);
-            if (reste) Garde_plus_court(meilleur, tabs + *reste);
-            continue;
-        }
-        CHEMIN recul = Pas(m.gauche1, m.gauche, arret - vers);
-        if (recul) Garde_plus_court(meilleur, tabs + *recul);
-        break;
-    }
-    return meilleur;
 }
 
 // Sur la ligne d'arrivée : de est la colonne actuelle, -1 si elle est inconnue.
@@ -90,10 +72,7 @@ CHEMIN Horizontal(const MOUVEMENTS& m, const ETAT_TERMINAL& e, int ligne, int de
     }
     if (de < 0) return c;
     if (vers < de) Garde_plus_court(c, Pas(m.gauche1, m.gauche, de - vers));
-    else {
-        Garde_plus_court(c, Vers_la_droite(m, e, ligne, de, vers));
-        Garde_plus_court(c, Par_tabulations(m, e, ligne, de, vers));
-    }
+    else Garde_plus_court(c, Vers_la_droite(m, e, ligne, de, vers));
     return c;
 }
 

@@ -27,6 +27,16 @@ void RENDU_IMAGE::Place(int c, int l, int l0, int c0) {
     tout_redessiner = true;
 }
 
+// Sur la même ligne, quelques cases plus loin : un saut court plutôt que l'adresse entière.
+void RENDU_IMAGE::Va_a(int l, int c, std::string& sortie) const {
+    if (l == ligne && c == colonne) return;
+    if (l == ligne && colonne >= 0 && c > colonne) {
+        sortie += c - colonne == 1 ? std::string("\x1b[C") : "\x1b[" + std::to_string(c - colonne) + 'C';
+        return;
+    }
+    sortie += "\x1b[" + std::to_string(l + 1) + ';' + std::to_string(c + 1) + 'H';
+}
+
 void RENDU_IMAGE::Couleurs(const CASE_IMAGE& k, std::string& sortie) {
     std::string sgr;
     if (k.avant != avant) Ajoute_couleur(false, k.avant, couleurs, sgr);
@@ -47,7 +57,7 @@ void RENDU_IMAGE::Dessine(const std::vector<CASE_IMAGE>& cases, BANDE bande, std
             if (!tout_redessiner && vue == k) continue;
             vue = k;
             const int lt = ligne0 + ligne_image, ct = colonne0 + c;
-            if (lt != ligne || ct != colonne) sortie += "\x1b[" + std::to_string(lt + 1) + ';' + std::to_string(ct + 1) + 'H';
+            Va_a(lt, ct, sortie);
             Couleurs(k, sortie);
             Ajoute_utf8(sortie, k.symbole);
             ligne = lt;

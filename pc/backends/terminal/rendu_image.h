@@ -21,6 +21,7 @@ public:
 
 private:
     void Couleurs(const CASE_IMAGE& k, std::string& sortie);
+    void Va_a(int ligne, int colonne, std::string& sortie) const;
 
     COULEURS couleurs;
     int colonnes = 0, lignes = 0, ligne0 = 0, colonne0 = 0;

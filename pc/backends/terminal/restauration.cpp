@@ -42,11 +42,17 @@ void Reveille() {
 
 void Installe(int signal, void (*gestionnaire)(int), int drapeaux);
 
+// Les signaux qui demandent de finir (kill, terminal fermé, kill -INT, Ctrl+\), et non
+// ceux d'une faute.
+bool Demande_de_fin(int signal) {
+    return signal == SIGTERM || signal == SIGHUP || signal == SIGINT || signal == SIGQUIT;
+}
+
 // Fin (TERM, HUP, INT, QUIT, PIPE...) et plantage : rendre, puis laisser le signal faire son œuvre.
-// TERM et HUP attendent l'attente d'entrée quand le programme veut finir à sa façon ;
+// Une demande de fin attend l'attente d'entrée quand le programme veut finir à sa façon ;
 // une seconde demande pendant qu'il finit ne l'interrompt pas.
 void Sur_fin(int signal) {
-    if ((signal == SIGTERM || signal == SIGHUP) && (fin_differee || Fin_prise_en_main())) {
+    if (Demande_de_fin(signal) && (fin_differee || Fin_prise_en_main())) {
         Installe(signal, Sur_fin, SA_RESETHAND | SA_NODEFER);
         if (!fin_differee) fin_differee = signal;
         Reveille();

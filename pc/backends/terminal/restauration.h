@@ -25,7 +25,7 @@ void Vide_evenements();
 bool Taille_changee();
 bool Reprise();
 
-// Le signal (TERM ou HUP) d'une fin que le programme a pris en main, 0 sinon.
+// Le signal (TERM, HUP, INT ou QUIT) d'une fin que le programme a pris en main, 0 sinon.
 int Fin_differee();
 
 }  // namespace pc::terminal

@@ -161,6 +161,7 @@ private:
     bool graphique_permis = false;
     std::unique_ptr<GRAPHIQUE_TERMINAL> graphique;
     REPONSES reponses;
+    bool reponses_en_retard = false;  // DA1 attendu après la fin de la sonde
     const std::uint8_t* pixels = nullptr;
     bool image_due = false;
     std::int64_t derniere_image_us = -INTERVALLE_IMAGE_US;
@@ -198,10 +199,11 @@ void TERMINAL::Sonde() {
     const PROTOCOLES_ANNONCES annonces = Protocoles_annonces();
     const char* tmux = std::getenv("TMUX");
     const bool sous_tmux = tmux && *tmux;
-    Ecrit(Questions(annonces.kitty && !sous_tmux));
+    // tmux ne passe pas les images : rien à lui demander.
+    if (!sous_tmux) Ecrit(Questions(annonces.kitty));
     std::string recu;
     const std::int64_t fin = Temps_us() + DELAI_SONDE_US;
-    while (!reponses.attributs && Temps_us() < fin) {
+    while (!sous_tmux && !reponses.attributs && Temps_us() < fin) {
         pollfd f{fd, POLLIN, 0};
         if (poll(&f, 1, static_cast<int>((fin - Temps_us() + 999) / 1000)) <= 0) break;
         char octets[256];
@@ -210,6 +212,9 @@ void TERMINAL::Sonde() {
         recu.append(octets, static_cast<std::size_t>(n));
         Extrait_reponses(recu, reponses);
     }
+    // Une réponse plus lente que l'attente (ssh) ne doit pas arriver comme des touches.
+    reponses_en_retard = !sous_tmux && !reponses.attributs;
+    if (!recu.empty()) dernier_octet_us = Temps_us();
     std::vector<std::uint16_t> mots;
     decodeur.Recoit(recu, mots);
     Depose(mots);
@@ -295,20 +300,20 @@ bool TERMINAL::Lit_clavier(bool deposer) {
         return false;
     }
     dernier_octet_us = Temps_us();
+    std::string recu(octets, static_cast<std::size_t>(n));
+    if (reponses_en_retard) {
+        REPONSES tardives;
+        Extrait_reponses(recu, tardives);
+        reponses_en_retard = !tardives.attributs;
+    }
     if (!deposer) return false;
     std::vector<std::uint16_t> mots;
-    decodeur.Recoit(std::string_view(octets, static_cast<std::size_t>(n)), mots);
+    decodeur.Recoit(recu, mots);
     Depose(mots);
     return !mots.empty();
 }
 
 void TERMINAL::Traite_signaux() {
-    if (int signal = Fin_differee()) {
-        Fin_demandee();  // d'ordinaire, le programme finit ici
-        Rend_terminal();
-        std::signal(signal, SIG_DFL);
-        raise(signal);
-    }
     if (Reprise()) {
         Prend();
         Verifie_taille();
@@ -317,6 +322,14 @@ void TERMINAL::Traite_signaux() {
     if (Taille_changee()) {
         Verifie_taille();
         Redessine();
+    }
+    // En dernier : l'attente d'un terminal assez grand rend la main sur une fin demandée,
+    // qu'il faut traiter avant de se rendormir.
+    if (int signal = Fin_differee()) {
+        Fin_demandee();  // d'ordinaire, le programme finit ici
+        Rend_terminal();
+        std::signal(signal, SIG_DFL);
+        raise(signal);
     }
 }
 

@@ -25,8 +25,6 @@ bool Drapeau(const char* nom) { return tigetflag(const_cast<char*>(nom)) > 0; }
 void Charge_mouvements(MOUVEMENTS& m) {
     m.retour = Chaine("cr");
     m.origine = Chaine("home");
-    // Une tabulation ne sert de déplacement que sur des arrêts de 8 colonnes.
-    if (tigetnum(const_cast<char*>("it")) == 8) m.tabulation = Chaine("ht");
     m.haut1 = Chaine("cuu1");
     m.bas1 = Chaine("cud1");
     m.droite1 = Chaine("cuf1");

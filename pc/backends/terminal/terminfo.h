@@ -24,7 +24,7 @@ private:
 
 // Déplacements, effacements et défilements : vides là où le terminal ne les a pas.
 struct MOUVEMENTS {
-    std::string retour, origine, tabulation;     // cr, home, ht (arrêts de 8 seulement)
+    std::string retour, origine;                 // cr, home
     std::string haut1, bas1, droite1, gauche1;   // cuu1, cud1, cuf1, cub1
     FORMAT haut, bas, droite, gauche;            // cuu, cud, cuf, cub
     FORMAT colonne, ligne;                       // hpa, vpa

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "pc/backends/terminal/graphique_terminal.h"
@@ -27,19 +29,28 @@ bool Allumee(const CASE_IMAGE& k) { return k.fond != 0 || (k.symbole != U' ' && 
 struct GEOMETRIE {
     COULEURS couleurs;
     int colonnes, lignes;
+    bool console = false;
 };
 
 TEST(ImageSymboles, LesAxesTombentSurLeursLignesEtColonnesAUneCasePres) {
     const std::vector<std::uint8_t> cadre = Axes();
     for (GEOMETRIE g : {GEOMETRIE{COULEURS::SEIZE, 67, 25}, GEOMETRIE{COULEURS::DIRECTES, 67, 25},
-                        GEOMETRIE{COULEURS::HUIT, 67, 25}, GEOMETRIE{COULEURS::SEIZE, 133, 50}}) {
+                        GEOMETRIE{COULEURS::HUIT, 67, 25}, GEOMETRIE{COULEURS::SEIZE, 133, 50},
+                        GEOMETRIE{COULEURS::SEIZE, 67, 25, true}}) {
         SCOPED_TRACE(std::to_string(g.colonnes) + "x" + std::to_string(g.lignes) + " couleurs " +
-                     std::to_string(static_cast<int>(g.couleurs)));
-        IMAGE_CHAFA image(PROTOCOLE::SYMBOLES, g.couleurs, false);
+                     std::to_string(static_cast<int>(g.couleurs)) + (g.console ? " console" : ""));
+        IMAGE_CHAFA image(PROTOCOLE::SYMBOLES, g.couleurs, g.console);
         image.Dimensionne(g.colonnes, g.lignes, 8, 16);
         std::vector<CASE_IMAGE> cases;
         image.Symboles(cadre.data(), {0, g.lignes}, cases);
         ASSERT_EQ(cases.size(), static_cast<std::size_t>(g.colonnes * g.lignes));
+        // La console Linux n'a, de ces blocs, que ceux de la page 437.
+        if (g.console) {
+            for (const CASE_IMAGE& k : cases) {
+                EXPECT_TRUE(std::u32string_view(U" ▀▄█▌▐").find(k.symbole) != std::u32string_view::npos)
+                    << static_cast<std::uint32_t>(k.symbole);
+            }
+        }
         auto k = [&](int l, int c) { return cases[static_cast<std::size_t>(l * g.colonnes + c)]; };
         const int colonne_axe = 64 * g.colonnes / L, ligne_axe = 170 * g.lignes / H;
         const int haut = 20 * g.lignes / H + 1, bas = 320 * g.lignes / H - 1;
@@ -101,6 +112,22 @@ TEST(ImagePixels, LeSixelDeLaBandeEstUneSeuleImageDeSesPixels) {
     EXPECT_LT(bande.size(), entiere.size());
 }
 
+TEST(ImagePixels, ChaqueProtocoleAObtenuSesSequencesDeLaBase) {
+    struct CAS {
+        PROTOCOLE protocole;
+        const char* debut;
+    };
+    const std::vector<std::uint8_t> cadre = Axes();
+    for (CAS c : {CAS{PROTOCOLE::SIXEL, "\x1bP"}, CAS{PROTOCOLE::KITTY, "\x1b_G"},
+                  CAS{PROTOCOLE::ITERM2, "\x1b]1337;File="}}) {
+        IMAGE_CHAFA image(c.protocole, COULEURS::DIRECTES, false);
+        image.Dimensionne(40, 15, 8, 16);
+        const std::string s = image.Octets_image(cadre.data(), {0, 15});
+        EXPECT_TRUE(s.starts_with(c.debut)) << static_cast<int>(c.protocole) << " : " << s.substr(0, 24);
+        EXPECT_GT(s.size(), 100u);
+    }
+}
+
 TEST(PlaceImage, QuatreTiersCentreeDansLeTerminal) {
     struct CAS {
         int colonnes, lignes, largeur, hauteur;
@@ -158,6 +185,46 @@ TEST_F(GRAPHIQUE_SYMBOLES, SeulesLesCasesChangeesPartent) {
     EXPECT_EQ(Dessine(), "");
 }
 
+TEST_F(GRAPHIQUE_SYMBOLES, DeuxChangementsEloignesFontDeuxBandesEtroites) {
+    // La balle en haut, la raquette en bas : rien entre les deux n'est retraité ni envoyé.
+    for (int y = 40; y < 48; ++y)
+        for (int x = 320; x < 328; ++x) cadre[y * L + x] = 10;
+    for (int y = 420; y < 430; ++y)
+        for (int x = 100; x < 160; ++x) cadre[y * L + x] = 4;
+    const std::string s = Dessine();
+    // Lignes de cases 40*25/480 = 2 et 420*25/480 = 21 (terminal : 3 et 22).
+    EXPECT_NE(s.find("\x1b[3;"), std::string::npos) << s;
+    EXPECT_NE(s.find("\x1b[22;"), std::string::npos) << s;
+    for (int ligne = 6; ligne <= 19; ++ligne)
+        EXPECT_EQ(s.find("\x1b[" + std::to_string(ligne) + ";"), std::string::npos) << "ligne " << ligne << " : " << s;
+    EXPECT_EQ(Dessine(), "");
+}
+
+TEST(GraphiqueSixel, UneBandeChangeeEstUneImageDeSixLignesEntieres) {
+    // Des cases de 13 pixels : une bande d'une ligne ferait 13 lignes de pixels, que chafa
+    // tronquerait à 12 ; elle grandit jusqu'à un multiple de six.
+    std::vector<std::uint8_t> cadre = Axes();
+    GRAPHIQUE_TERMINAL g(PROTOCOLE::SIXEL, COULEURS::DIRECTES, false);
+    g.Dimensionne(100, 40, 6, 13);
+    std::string s;
+    g.Dessine(cadre.data(), s);
+    for (int x = 300; x < 306; ++x) cadre[240 * L + x] = 14;
+    s.clear();
+    g.Dessine(cadre.data(), s);
+    ASSERT_EQ(s.find("\x1bP", s.find("\x1bP") + 2), std::string::npos) << "une seule image attendue";
+    const std::size_t entete = s.find("\"1;1;");
+    ASSERT_NE(entete, std::string::npos) << s.substr(0, 60);
+    int largeur = 0, hauteur = 0;
+    ASSERT_EQ(std::sscanf(s.c_str() + entete, "\"1;1;%d;%d", &largeur, &hauteur), 2);
+    EXPECT_EQ(largeur, 600);
+    EXPECT_EQ(hauteur % 6, 0);
+    EXPECT_GE(hauteur, 3 * 13);  // la ligne changée et ses voisines
+    EXPECT_LT(hauteur, 13 * 10);
+    s.clear();
+    g.Dessine(cadre.data(), s);
+    EXPECT_EQ(s, "");
+}
+
 TEST_F(GRAPHIQUE_SYMBOLES, RedimensionnerRedessineTout) {
     graphique.Dimensionne(120, 40, 8, 16);
     const std::string s = Dessine();
@@ -174,8 +241,19 @@ TEST(RenduImage, CouleursAnsiEtDirectesNeSeRepetentPas) {
     EXPECT_EQ(s, "\x1b[3;6H\x1b[97;41m▀▀\x1b[94;40m ");
     s.clear();
     directes.Place(3, 1, 0, 0);
-    directes.Dessine({{U'▄', 0xFFFF55, 0x0000AA}, {U'▄', 0xFFFF55, 0x0000AA}, {U'▄', 0xFFFF55, 0x000000}}, {0, 1}, s);
+    const std::vector<CASE_IMAGE> jaunes = {{U'▄', 0xFFFF55, 0x0000AA}, {U'▄', 0xFFFF55, 0x0000AA}, {U'▄', 0xFFFF55, 0}};
+    directes.Dessine(jaunes, {0, 1}, s);
     EXPECT_EQ(s, "\x1b[1;1H\x1b[38;2;255;255;85;48;2;0;0;170m▄▄\x1b[48;2;0;0;0m▄");
+    // Plus loin sur la même ligne : un saut court ; sur une autre ligne, l'adresse.
+    RENDU_IMAGE r(COULEURS::SEIZE);
+    r.Place(8, 2, 0, 0);
+    std::vector<CASE_IMAGE> deux_lignes(16);
+    s.clear();
+    r.Dessine(deux_lignes, {0, 2}, s);
+    deux_lignes[5] = deux_lignes[7] = deux_lignes[9] = {U'█', 11, 0};  // jaune clair en ANSI
+    s.clear();
+    r.Dessine(deux_lignes, {0, 2}, s);
+    EXPECT_EQ(s, "\x1b[1;6H\x1b[93m█\x1b[C█\x1b[2;2H█");
 }
 
 TEST(Sonde, ReponsesRetireesTouchesGardees) {

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <functional>
+#include <random>
 #include <regex>
 #include <string>
 
@@ -153,7 +154,7 @@ struct TERMINAL_ESSAYE {
 
 const TERMINAL_ESSAYE TERMINAUX[] = {
     {"xterm-256color", false}, {"xterm-256color", true}, {"screen-256color", false},
-    {"tmux-256color", false},  {"vt220", false},        {"vt100", false},
+    {"tmux-256color", false},  {"vt220", false},        {"vt100", false},         {"linux", false},
 };
 
 // Ce que doit montrer la case d'après les couleurs que le rendu emploie pour ce terminal.
@@ -235,6 +236,67 @@ TEST_P(RENDU_EMULE, ChangementRejoueMontreLeMemeEcranQuUnRedessinComplet) {
         EXPECT_TRUE(std::regex_search(changement, std::regex(cas.marque_xterm))) << changement;
     }
 }
+
+// Une suite d'images tirées au hasard (graine fixe) : blocs de lignes glissés, suites de
+// cases réécrites ou vidées, fins de ligne effacées, curseur déplacé ou caché, redessins.
+void Change_au_hasard(ECRAN_TEXTE& e, std::mt19937& hasard) {
+    auto tire = [&](int n) { return static_cast<int>(hasard() % static_cast<unsigned>(n)); };
+    const int quoi = tire(6);
+    if (quoi == 0) {
+        const int haut = tire(20), bas = haut + 1 + tire(LIGNES_AFFICHEES - haut - 1);
+        Glisse(e, haut, bas, tire(2) ? 1 + tire(3) : -1 - tire(3), std::string(COLONNES, ' '));
+    } else if (quoi <= 3) {
+        const int ligne = tire(LIGNES_AFFICHEES), colonne = tire(COLONNES);
+        std::string texte;
+        const bool vide = tire(3) == 0;
+        constexpr char VIDES[] = {' ', '\0', '\xff'};  // les trois octets qui se montrent vides
+        for (int k = tire(30); k >= 0; --k) texte += vide ? VIDES[tire(3)] : static_cast<char>(0x20 + tire(0xDF));
+        Ecrit(e, ligne, colonne, texte, static_cast<std::uint8_t>(tire(256)));
+    } else if (quoi == 4) {
+        const int ligne = tire(LIGNES_AFFICHEES), colonne = tire(COLONNES);
+        Ecrit(e, ligne, colonne, std::string(COLONNES - colonne, ' '), static_cast<std::uint8_t>(tire(128)));
+    }
+    e.curseur[0] = {static_cast<std::uint8_t>(tire(COLONNES)), static_cast<std::uint8_t>(tire(LIGNES_AFFICHEES))};
+    e.debut_curseur = tire(4) == 0 ? 15 : (tire(2) ? 0 : 6);
+    e.fin_curseur = e.debut_curseur == 15 ? 15 : 7;
+}
+
+class RENDU_HASARD : public ::testing::TestWithParam<TERMINAL_ESSAYE> {};
+
+TEST_P(RENDU_HASARD, ChaqueImageRejoueeMontreLaPage) {
+    const TERMINAL_ESSAYE terminal = GetParam();
+    setenv("TERM", terminal.term, 1);
+    CAPACITES k;
+    std::string raison;
+    ASSERT_TRUE(Charge_terminfo(2, k, raison)) << raison;
+    std::mt19937 hasard(1998);
+    ECRAN_TEXTE e;
+    Registre(e, 1);
+    RENDU rendu(k, terminal.directes);
+    EMULATEUR_VT vt(k.mouvements.fond_efface);
+    for (int image = 0; image < 300 && !HasFailure(); ++image) {
+        for (int n = 1 + static_cast<int>(hasard() % 3); n > 0; --n) Change_au_hasard(e, hasard);
+        if (image % 97 == 50) rendu.Invalide();
+        std::string sortie;
+        rendu.Dessine(e, sortie);
+        vt.Recoit(sortie);
+        const bool visible = e.debut_curseur != 15;
+        ECRAN_TEXTE attendu = e;
+        if (!visible) attendu.curseur[0] = {static_cast<std::uint8_t>(vt.colonne), static_cast<std::uint8_t>(vt.ligne)};
+        Verifie_ecran(vt, attendu, k, terminal.directes, "image " + std::to_string(image));
+        if (!k.cache_curseur.empty()) {  // vt100 ne sait pas cacher le curseur
+            EXPECT_EQ(vt.curseur_visible, visible) << "image " << image;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, RENDU_HASARD, ::testing::ValuesIn(TERMINAUX),
+                         [](const ::testing::TestParamInfo<TERMINAL_ESSAYE>& info) {
+                             std::string nom = std::string(info.param.term) + (info.param.directes ? "_direct" : "");
+                             for (char& c : nom)
+                                 if (c == '-') c = '_';
+                             return nom;
+                         });
 
 std::string Nom(const ::testing::TestParamInfo<std::tuple<TERMINAL_ESSAYE, CAS>>& info) {
     const auto& [terminal, cas] = info.param;

@@ -1,0 +1,212 @@
+#!/usr/bin/env python3
+"""comptes demandé de finir par un signal, dans un vrai terminal : le compte ouvert est sauvé
+une fois, en entier, et une sauvegarde commencée va à son terme.
+
+    comptes_fins.py CHEMIN_DE_COMPTES COURSE|TMUX
+
+COURSE : F10 suivi aussitôt de SIGTERM ou SIGHUP, bien des fois, dans un pseudo-terminal
+(plus rapide qu'un serveur tmux par passage) ; le tout borné dans le temps.
+TMUX : SIGTERM et SIGHUP pendant que le terminal est trop petit, SIGINT et SIGQUIT, SIGTERM
+au milieu d'une opération ouverte par Ins.
+"""
+
+import os
+import pty
+import random
+import select
+import shutil
+import signal
+import struct
+import sys
+import tempfile
+import termios
+import fcntl
+import time
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from tmux_outils import TMUX  # noqa: E402
+
+PROGRAMME = None
+TAILLE = 75
+F3, F10 = b"\x1bOR", b"\x1b[21~"
+
+
+def Texte(t, capacite):
+    t = t.encode("cp437")
+    return bytes([len(t)]) + t + bytes(capacite - len(t))
+
+
+def Operation(date, categorie, marque=" "):
+    o = bytes(6) + Texte(date, 8) + Texte("", 7) + Texte("", 2) + Texte(categorie, 10) + Texte("", 20) + \
+        Texte("", 13) + bytes([2]) + marque.encode() + b" "
+    assert len(o) == TAILLE
+    return o
+
+
+INITIAL = Operation("01/01/98", "Report") + Operation("02/01/98", "Un")
+COCHE = INITIAL[:TAILLE + 73] + b"X" + INITIAL[TAILLE + 74:]
+
+
+def Prepare(dossier):
+    with open(os.path.join(dossier, "abc.bib"), "wb") as f:
+        f.write(Texte("Courant", 8))
+    with open(os.path.join(dossier, "abc.$1"), "wb") as f:
+        f.write(INITIAL)
+
+
+def Lit(dossier, nom):
+    chemin = os.path.join(dossier, nom)
+    if not os.path.exists(chemin):
+        return None
+    with open(chemin, "rb") as f:
+        return f.read()
+
+
+class PTY:
+    """comptes dans un pseudo-terminal de 80 x 25 ; ce qu'il affiche est lu et gardé."""
+
+    def __init__(self, dossier):
+        self.sortie = b""
+        self.pid, self.fd = pty.fork()
+        if self.pid == 0:
+            fcntl.ioctl(0, termios.TIOCSWINSZ, struct.pack("HHHH", 25, 80, 0, 0))
+            os.chdir(dossier)
+            os.environ["TERM"] = "xterm-256color"
+            os.environ.pop("COLORTERM", None)
+            os.execv(PROGRAMME, [PROGRAMME])
+
+    def lit(self, delai):
+        r, _, _ = select.select([self.fd], [], [], delai)
+        if not r:
+            return False
+        try:
+            self.sortie += os.read(self.fd, 65536)
+        except OSError:
+            return False
+        return True
+
+    def attend_calme(self, motif, delai=10.0):
+        """Attend motif dans la sortie, puis que le programme se taise (il attend une touche)."""
+        fin = time.monotonic() + delai
+        while motif not in self.sortie:
+            if time.monotonic() > fin:
+                raise AssertionError("pas de %r à l'écran" % motif)
+            self.lit(0.05)
+        while self.lit(0.1):
+            pass
+
+    def ecrit(self, octets):
+        os.write(self.fd, octets)
+
+    def statut(self, delai=10.0):
+        fin = time.monotonic() + delai
+        while time.monotonic() < fin:
+            self.lit(0.02)  # une sortie pleine bloquerait le programme
+            pid, statut = os.waitpid(self.pid, os.WNOHANG)
+            if pid:
+                os.close(self.fd)
+                return os.waitstatus_to_exitcode(statut)
+        os.kill(self.pid, signal.SIGKILL)
+        os.waitpid(self.pid, 0)
+        raise AssertionError("le programme ne finit pas")
+
+
+class COURSE(unittest.TestCase):
+    PASSAGES = 60
+    BORNE_S = 90
+
+    def test_f10_puis_signal_aussitot(self):
+        debut = time.monotonic()
+        aleas = random.Random(1998)
+        for passage in range(self.PASSAGES):
+            if time.monotonic() - debut > self.BORNE_S:
+                break
+            signal_fin = (signal.SIGTERM, signal.SIGHUP)[passage % 2]
+            dossier = tempfile.mkdtemp(prefix="comptes-fins-")
+            try:
+                Prepare(dossier)
+                p = PTY(dossier)
+                p.attend_calme(b"Le ")
+                p.ecrit(b"abc\r")
+                p.attend_calme(b"Courant")
+                p.ecrit(F3 + F10)
+                time.sleep(aleas.uniform(0, 0.004))
+                os.kill(p.pid, signal_fin)
+                statut = p.statut()
+                cas = "passage %d, signal %d" % (passage, signal_fin)
+                self.assertEqual(statut, 0, cas)
+                # Sauvé une fois, en entier : l'ancien en copie de secours, le compte complet
+                # (avec la coche si F3 a été lu avant la fin).
+                self.assertEqual(Lit(dossier, "abc.$1s"), INITIAL, cas)
+                self.assertIn(Lit(dossier, "abc.$1"), (INITIAL, COCHE), cas)
+                self.assertEqual([n for n in os.listdir(dossier) if "provisoire" in n], [], cas)
+            finally:
+                shutil.rmtree(dossier, ignore_errors=True)
+        self.assertGreaterEqual(passage, 10, "trop peu de passages dans le temps donné")
+
+
+def Pid(t):
+    with open(os.path.join(t.dossier, "pid")) as f:
+        return int(f.read())
+
+
+class TMUX_FINS(unittest.TestCase):
+    def ouvre(self, t):
+        Prepare(t.dossier)
+        t.lance("echo $$ > pid; exec %s" % PROGRAMME, dossier=t.dossier)
+        t.attend_texte("Utilisateur")
+        t.tape("abc")
+        t.touches("Enter")
+        t.attend_texte("Courant")
+
+    def ouvre_et_coche(self, t):
+        """Le compte ouvert et sa dernière opération cochée : un changement à ne pas perdre."""
+        self.ouvre(t)
+        t.touches("F3")
+        t.attend(lambda: t.lignes()[7][77] == "X", quoi="la coche")
+
+    def test_terminal_trop_petit(self):
+        for signal_fin in (signal.SIGTERM, signal.SIGHUP):
+            with self.subTest(signal=signal_fin), TMUX() as t:
+                self.ouvre_et_coche(t)
+                t.redimensionne(60, 20)
+                t.attend_texte("Agrandissez")
+                os.kill(Pid(t), signal_fin)
+                self.assertEqual(t.attend_fin(), 0)
+                self.assertEqual(Lit(t.dossier, "abc.$1"), COCHE)
+                self.assertEqual(Lit(t.dossier, "abc.$1s"), INITIAL)
+
+    def test_int_et_quit(self):
+        for signal_fin in (signal.SIGINT, signal.SIGQUIT):
+            with self.subTest(signal=signal_fin), TMUX() as t:
+                self.ouvre_et_coche(t)
+                os.kill(Pid(t), signal_fin)
+                self.assertEqual(t.attend_fin(), 0)
+                self.assertEqual(Lit(t.dossier, "abc.$1"), COCHE)
+
+    def test_ctrl_antislash_sauve(self):
+        with TMUX() as t:
+            self.ouvre_et_coche(t)
+            t.touches("C-\\")
+            self.assertEqual(t.attend_fin(), 0)
+            self.assertEqual(Lit(t.dossier, "abc.$1"), COCHE)
+
+    def test_sigterm_pendant_ins(self):
+        with TMUX() as t:
+            self.ouvre(t)
+            t.touches("Insert")
+            t.tape("15")
+            t.touches("Enter")
+            t.tape("12")  # montant à moitié tapé
+            t.attend(lambda: "12" in t.lignes()[8][10:19], quoi="le montant tapé")
+            os.kill(Pid(t), signal.SIGTERM)
+            self.assertEqual(t.attend_fin(), 0)
+            self.assertEqual(Lit(t.dossier, "abc.$1"), INITIAL)
+
+
+if __name__ == "__main__":
+    PROGRAMME = os.path.realpath(sys.argv[1])
+    groupe = {"COURSE": COURSE, "TMUX": TMUX_FINS}[sys.argv[2]]
+    suite = unittest.defaultTestLoader.loadTestsFromTestCase(groupe)
+    sys.exit(0 if unittest.TextTestRunner(verbosity=2).run(suite).wasSuccessful() else 1)
