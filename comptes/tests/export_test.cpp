@@ -297,6 +297,11 @@ TEST_F(EXPORT, UnMauvaisUsageFinitSur64EtUnFichierIllisibleSurLeCodeDuDos) {
         EXPECT_EQ(erreur.rfind("comptes : ", 0), 0u) << erreur;
         EXPECT_EQ(sortie, "");
     }
+    EXPECT_EQ(Lance({"--exporte", "csv", "abc", "3"}), comptes::STATUT_USAGE);
+    EXPECT_EQ(erreur.rfind("comptes : l'usager abc n'a que 2 comptes, pas de compte 3 ;", 0), 0u) << erreur;
+    Ecrit("ABC.BIB", Nom_enregistre("Courant"));
+    EXPECT_EQ(Lance({"--exporte", "csv", "abc", "2"}), comptes::STATUT_USAGE);
+    EXPECT_EQ(erreur.rfind("comptes : l'usager abc n'a qu'un compte, pas de compte 2 ;", 0), 0u) << erreur;
     // Un compte listé mais jamais sauvé s'ouvre neuf dans le programme : rien à exporter.
     Ecrit("ABC.BIB", Nom_enregistre("Courant") + Nom_enregistre("Epargne") + Nom_enregistre("Neuf"));
     EXPECT_EQ(Lance({"--exporte", "csv", "abc", "3"}), 0) << erreur;
