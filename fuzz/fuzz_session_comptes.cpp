@@ -1,9 +1,10 @@
 // Des sessions entières de comptes menées par des touches quelconques, dans un dossier
 // vide : le programme ne finit que par F10 (ou faute de touches), ses
-// fichiers ont la taille de leurs enregistrements, et ce qu'il a sauvé à F10 est ce qu'il
-// tenait en mémoire.
+// fichiers ont la taille de leurs enregistrements, ce qu'il a sauvé à F10 est ce qu'il
+// tenait en mémoire, et l'impression du relevé (F7) ne lance que ce qu'il faut.
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "comptes/commandes.h"
 #include "comptes/donnees.h"
@@ -22,6 +23,29 @@ namespace fs = std::filesystem;
 bool Finit_par(const std::string& s, const std::string& fin) {
     return s.size() >= fin.size() && s.compare(s.size() - fin.size(), fin.size(), fin) == 0;
 }
+
+// L'impression du relevé ne sort jamais d'ici : seuls lpstat et lp sont demandés, lp sur
+// un relevé présent du dossier, désigné par ./ pour ne jamais passer pour une option.
+class FAUX_LANCEUR : public pc::LANCEUR {
+public:
+    int Lance(const std::vector<std::string>& arguments, std::string& sortie) override {
+        ATTENDU(!arguments.empty(), "programme sans nom");
+        if (arguments[0] == "lpstat") {
+            ATTENDU(arguments.size() == 2 && arguments[1] == "-d", "lpstat et ses arguments");
+            sortie = imprimante ? "system default destination: essai\n" : "lpstat: No system default destination\n";
+            return imprimante ? 0 : 1;
+        }
+        ATTENDU(arguments[0] == "lp" && arguments.size() == 4 && arguments[1] == "-d" && arguments[2] == "essai",
+                "programme lancé : %s", arguments[0].c_str());
+        const std::string& fichier = arguments[3];
+        ATTENDU(fichier.rfind("./", 0) == 0 && fichier.find('/', 2) == std::string::npos && Finit_par(fichier, ".pdf"),
+                "lp sur %s", fichier.c_str());
+        ATTENDU(fuzz::Contenu(fichier).rfind("%PDF-", 0) == 0, "%s n'est pas un PDF", fichier.c_str());
+        sortie = "request id is essai-1 (1 file(s))\n";
+        return 0;
+    }
+    bool imprimante = false;
+};
 
 // Par les fichiers du DOS, qui retrouvent un nom sans égard à la casse.
 std::string Contenu_dos(const ecran::TEXTE& nom) {
@@ -77,21 +101,16 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     return 0;
 }
 
-// F7 ne demande rien à l'hôte : ni lpstat ni lp, aucune impression partie du fuzz.
-struct SANS_IMPRIMANTE : pc::LANCEUR {
-    int Lance(const std::vector<std::string>&, std::string& sortie) override {
-        sortie.clear();
-        return -1;
-    }
-};
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t taille) {
-    static SANS_IMPRIMANTE sans_imprimante;
-    pc::Installe_lanceur(&sans_imprimante);
     fuzz::Dossier_de_travail_vide();
     comptes::Reinitialise_donnees();
     pc::simule::SIMULE s;
-    for (std::size_t k = 0; k < taille; ++k) s.Touche(fuzz::Touche(donnees[k]));
+    // F7 ne demande rien à l'hôte : le premier octet dit si le faux lanceur a une
+    // imprimante ; les autres sont les touches.
+    static FAUX_LANCEUR lanceur;
+    pc::Installe_lanceur(&lanceur);
+    lanceur.imprimante = taille > 0 && (donnees[0] & 1);
+    for (std::size_t k = 1; k < taille; ++k) s.Touche(fuzz::Touche(donnees[k]));
     const int statut = pc::simule::Execute(s, [] {
         comptes::Comptes();
         pc::Termine(0);

@@ -98,10 +98,14 @@ def polices():
 def sessions():
     entree, f10, f1, f3, bas, echap = 0x80 + 11, 0x80 + 9, 0x80, 0x80 + 2, 0x80 + 17, 0x80 + 10
     c = lambda t: bytes(ord(x) - 32 for x in t)
-    ecrit("session_comptes", "nouvel_usager", c("abc") + bytes([entree]) + c("Courant") + bytes([entree, f10]))
-    ecrit("session_comptes", "saisie", c("abc") + bytes([entree]) + c("Courant") + bytes([entree, f3])
+    f7 = 0x80 + 6
+    # Le premier octet : 1 avec une imprimante, 0 sans.
+    ecrit("session_comptes", "nouvel_usager", b"\0" + c("abc") + bytes([entree]) + c("Courant") + bytes([entree, f10]))
+    ecrit("session_comptes", "saisie", b"\0" + c("abc") + bytes([entree]) + c("Courant") + bytes([entree, f3])
           + c("150798") + bytes([entree]) + c("12.5") + bytes([entree] * 6 + [f10]))
-    ecrit("session_comptes", "echap_puis_choix", bytes([echap, entree, f1, bas, entree, f10]))
+    ecrit("session_comptes", "echap_puis_choix", b"\0" + bytes([echap, entree, f1, bas, entree, f10]))
+    ecrit("session_comptes", "releve_imprime", b"\1" + c("abc") + bytes([entree]) + c("Courant")
+          + bytes([entree, f7]) + c("O") + bytes([entree, entree, f10]))
     # Deux secondes après minuit, puis : un joueur, son nom, des dés gardés et des cases.
     ecrit("session_yams", "un_joueur", struct.pack("<H", 2) + c("1") + bytes([entree]) + c("Anne")
           + bytes([entree]) + c("0") + c("1") + c("0") + c("13") + c("N"))

@@ -26,6 +26,12 @@ lance() {
     local cible=$1 corpus=$sortie/corpus/$1 options=()
     # Une session ne va loin qu'avec beaucoup de touches : pas de montée lente de la longueur.
     case $cible in session_*) options=(-len_control=0 -max_len=2048) ;; esac
+    # Le dossier de travail de la cible (ses fichiers de comptes, sa mélodie) est à elle seule,
+    # et effacé après : libFuzzer sort sans repasser par la fin ordinaire du programme.
+    local travail=$sortie/travail/$cible
+    rm -rf "$travail" && mkdir -p "$travail"
+    trap 'rm -rf "$travail"' RETURN
+    export TMPDIR=$travail
     mkdir -p "$corpus"
     cp -n "$racine/fuzz/corpus/$cible/"* "$corpus/" 2>/dev/null || true
     if "$sortie/fuzz/fuzz_$cible" -max_total_time="$secondes" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 "${options[@]}" \
