@@ -2,14 +2,13 @@
 // consommé, mur plein puis mur vide, en temps réel (sans affichage).
 // Usage : bench_briques [secondes par mesure, 3 par défaut]
 #include <chrono>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <stdexcept>
 #include <thread>
 
 #include "MAIN.h"
+#include "rythme.h"
 #include "pc/backend.h"
 #include "pc/bios.h"
 #include "pc/graphique.h"
@@ -36,31 +35,10 @@ public:
     long attentes = 0;
 };
 
-double Processeur_s() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
-
-// Un joueur parfait : une flèche par passe pour garder la raquette sous la balle.
-void Suit_la_balle(const briques::PARTIE& p) {
-    int milieu = p.raquette.Valeur_X() + 30;
-    if (milieu < p.balle.Valeur_X() - 5) pc::Clavier_depose(0x4D00);
-    if (milieu > p.balle.Valeur_X() + 5) pc::Clavier_depose(0x4B00);
-}
-
-// La balle avance d'un pas (±1, ±3) par passe tant qu'elle vole.
 void Mesure(const char* titre, briques::PARTIE& p, double secondes) {
-    p.balle.Fixe_deplacement(1, -3);
-    auto debut = std::chrono::steady_clock::now();
-    double cpu0 = Processeur_s();
-    long passes = 0;
-    std::chrono::duration<double> ecoule{};
-    while ((ecoule = std::chrono::steady_clock::now() - debut).count() < secondes) {
-        Suit_la_balle(p);
-        briques::Passe(p);
-        ++passes;
-    }
-    double cpu = Processeur_s() - cpu0;
-    double par_s = passes / ecoule.count();
-    std::printf("%-10s %7.1f passes/s  balle %6.1f px/s  processeur %5.1f %%\n", titre, par_s,
-                par_s * std::sqrt(10.0), 100 * cpu / ecoule.count());
+    const briques::banc::RYTHME r = briques::banc::Mesure_rythme(p, secondes);
+    std::printf("%-10s %7.1f passes/s  balle %6.1f px/s  processeur %5.1f %%\n", titre, r.passes_par_s, r.balle_px_s,
+                r.processeur_pourcent);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // Banc du casse-briques dans un terminal : octets et temps par image envoyée, en symboles
-// (16 couleurs ANSI, couleurs directes) et en sixel, mur plein puis balle en vol. La
+// (16 couleurs ANSI, couleurs directes), en sixel et en kitty, mur plein puis balle en vol. La
 // référence de chaque ligne : la même image redessinée en entier à chaque fois.
 // Usage : bench_image_terminal [images, 300 par défaut]
 #include <algorithm>
@@ -112,6 +112,7 @@ int main(int argc, char** argv) {
         {"symboles directes 200x60", PROTOCOLE::SYMBOLES, COULEURS::DIRECTES, 200, 60, 8, 16},
         {"sixel 100x40 (6x13)", PROTOCOLE::SIXEL, COULEURS::DIRECTES, 100, 40, 6, 13},
         {"sixel 80x25 (10x20)", PROTOCOLE::SIXEL, COULEURS::DIRECTES, 80, 25, 10, 20},
+        {"kitty 80x30 (10x20)", PROTOCOLE::KITTY, COULEURS::DIRECTES, 80, 30, 10, 20},
     };
     std::printf("%d images de la balle en vol, trois passes du jeu chacune\n", nombre);
     for (const CAS& c : cas) Mesure(c, images);

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Banc (pas un essai) : part du processeur du casse-briques qui joue dans un terminal, balle
 # en vol, mur plein. En symboles dans tmux (16 couleurs, puis couleurs directes), puis en
-# sixel dans xterm VT340 sous Xvfb. Espace est renvoyé chaque demi-seconde pour relancer
+# sixel dans xterm VT340 et dans kitty sous Xvfb. Espace est renvoyé chaque demi-seconde pour relancer
 # une balle perdue ; la mesure porte sur SECONDES (4 par défaut). Dans xterm, la vitesse de
 # la balle se lit ensuite sur des captures datées.
 # Usage : cpu_terminal.sh CHEMIN/briques [SECONDES]
@@ -50,12 +50,17 @@ jeu_tmux "tmux, symboles couleurs directes" truecolor
 
 xvfb_demarre 1024x768 >/dev/null || exit 1
 cd "$dossier"
-xvfb_lance xterm -ti vt340 -geometry 100x40 -bg black -fg gray -title cpu_sixel \
-    -e sh -c "env -u DISPLAY SDL_AUDIODRIVER=dummy '$programme'" 2>/dev/null
-id=$(xvfb_attend_fenetre cpu_sixel) || exit 1
-sleep 1
-pid=$(pgrep -x briques -P "$(pgrep -x sh -P "$XVFB_DERNIER" | head -1)" | head -1)
-[ -n "$pid" ] || pid=$(pgrep -n -x briques)
+# Le jeu lancé (xvfb_lance ...) sous le titre donné : id de sa fenêtre et pid du jeu.
+jeu_xvfb() {  # TITRE
+    id=$(xvfb_attend_fenetre "$1") || exit 1
+    sleep 1
+    pid=$(pgrep -x briques -P "$(pgrep -x sh -P "$XVFB_DERNIER" | head -1)" | head -1)
+    [ -n "$pid" ] || pid=$(pgrep -n -x briques)
+}
+jeu="env -u DISPLAY SDL_AUDIODRIVER=dummy '$programme'"
+
+xvfb_lance xterm -ti vt340 -geometry 100x40 -bg black -fg gray -title cpu_sixel -e sh -c "$jeu" 2>/dev/null
+jeu_xvfb cpu_sixel
 mesure "xterm VT340, sixel" "$pid" xvfb_touches "$id" space
 # La vitesse de la balle sur des captures datées (100 x 40 cases de 6 pixels : 600 de large).
 xvfb_touches "$id" space
@@ -67,4 +72,10 @@ for i in $(seq 12); do
     captures+=("$(echo "($avant + $apres) / 2" | bc -l):$dossier/balle_$i.png")
 done
 python3 "$banc/vitesse_balle.py" 600 "${captures[@]}"
+xvfb_touches "$id" Escape
+
+xvfb_lance kitty --config NONE -o initial_window_width=800 -o initial_window_height=600 --title cpu_kitty \
+    sh -c "$jeu" 2>/dev/null
+jeu_xvfb cpu_kitty
+mesure "kitty, son protocole" "$pid" xvfb_touches "$id" space
 xvfb_touches "$id" Escape

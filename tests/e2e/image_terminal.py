@@ -55,6 +55,20 @@ class Biorythme(unittest.TestCase):
         # L'axe des jours : une longue suite de blocs, qu'aucun écran texte ne montre.
         t.attend(lambda: Axes(t)[2] >= 40, quoi="axe des jours")
 
+    def Lance_graphique(self, t):
+        # Le programme vide le clavier avant d'attendre sa touche : une Espace tapée dès le
+        # rapport à l'écran peut y passer (machine chargée). Retapée tant que rien ne vient ;
+        # sur le graphique, seuls N, E et F comptent.
+        fin = time.monotonic() + 10
+        while time.monotonic() < fin:
+            t.touches("Space")
+            try:
+                t.attend(lambda: Axes(t)[2] >= 40, delai=1.5, quoi="axe des jours")
+                return
+            except AssertionError:
+                pass
+        self.Attend_graphique(t)
+
     def Verifie_axes(self, t):
         colonnes, lignes, ligne0, colonne0 = Place_image(t.largeur, t.hauteur)
         ligne, colonne, longueur, hauteur = Axes(t)
@@ -76,8 +90,7 @@ class Biorythme(unittest.TestCase):
             t.attend_texte("Générateur de BIORYTHMES")
             self.Dates(t, "01/01/1950", "01/01/1990")
             t.attend_texte("est :14610")
-            t.touches("Space")
-            self.Attend_graphique(t)
+            self.Lance_graphique(t)
             self.Verifie_axes(t)
             self.assertNotIn("14610", t.texte())
             # Le graphique montré, le programme attend la touche en dormant.
@@ -93,8 +106,7 @@ class Biorythme(unittest.TestCase):
             self.assertEqual(t.lignes()[4], " " * 23 + "╔════════════════════════════════╗")
             self.Dates(t, "02/01/1990")
             t.attend_texte("est :14611")
-            t.touches("Space")
-            self.Attend_graphique(t)
+            self.Lance_graphique(t)
             # Plus grand, plus fin : l'image se refait à la nouvelle taille.
             t.redimensionne(160, 50)
             t.attend(lambda: Axes(t)[2] >= 90, quoi="axe des jours agrandi")
@@ -103,8 +115,7 @@ class Biorythme(unittest.TestCase):
             t.attend_texte("Générateur de BIORYTHMES")
             self.Dates(t, "01/01/1950")
             t.attend_texte("est :14611")
-            t.touches("Space")
-            self.Attend_graphique(t)
+            self.Lance_graphique(t)
             t.touches("f")
             t.attend_texte("statut=0")
             texte = t.texte()

@@ -8,7 +8,7 @@ voisine » :
 la colonne et la ligne des plus longues suites de pixels blancs, leurs longueurs, le nombre
 de pixels non noirs dans le quart haut droit délimité par ces deux traits (les courbes), et
 l'abscisse où commence le trait horizontal, et la plus longue suite blanche de la colonne
-juste à droite du trait vertical (un trait d'un pixel n'en a presque pas).
+deux pixels à droite du trait vertical (un trait d'un ou deux pixels n'en a presque pas).
 """
 
 import re
@@ -48,7 +48,7 @@ def main():
                             "-fill", "white", "+opaque", "black", "-format", "%[fx:mean*w*h]", "info:"],
                            capture_output=True, check=True, text=True).stdout
     print(x_v, y_h, Plus_longue(colonnes[x_v]), Plus_longue(lignes[y_h]), round(float(quart)),
-          Debut_plus_longue(lignes[y_h]), Plus_longue(colonnes[x_v + 1]) if x_v + 1 < len(colonnes) else 0)
+          Debut_plus_longue(lignes[y_h]), Plus_longue(colonnes[x_v + 2]) if x_v + 2 < len(colonnes) else 0)
 
 
 if __name__ == "__main__":

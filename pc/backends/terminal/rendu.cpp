@@ -216,6 +216,7 @@ void RENDU::Defile_si_utile(ETAT_TERMINAL& etat, const PAGE& cible, const ECRAN_
 void RENDU::Efface_tout(ETAT_TERMINAL& etat, const PAGE& cible, std::string& sortie) const {
     sortie += capacites.attributs_normaux;
     etat = ETAT_TERMINAL{};
+    if (capacites.efface.empty()) return;  // sans clear, tout s'écrira case par case
     if (capacites.mouvements.fond_efface) {
         // L'effacement donne ce fond à tout l'écran : ces cases-là n'auront plus à partir.
         const std::uint32_t vide = Vide_le_plus_frequent(cible);

@@ -121,8 +121,8 @@ TEST(PRESENTATION_TEXTE, ChaqueEcranEnvoyeParMorceauxEgaleLEcranEntier) {
     } etapes[] = {
         {"premier écran", [] { Fixe_attribut_texte(0x1E); Ecrit_console("Registre"); }},
         {"une case au milieu", [] { Va_xy(40, 12); Ecrit_console("X"); }},
-        {"deux lignes loin l'une de l'autre", [] { Va_xy(0, 1); Ecrit_console("haut"); Va_xy(70, 24); Ecrit_console("bas"); }},
-        {"défilement d'un bloc", [] { Defile_haut(0, 0, 79, 24); }},
+        {"deux lignes loin l'une de l'autre", [] { Va_xy(1, 2); Ecrit_console("haut"); Va_xy(70, 25); Ecrit_console("bas"); }},
+        {"défilement d'un bloc", [] { Defile_haut(1, 1, 80, 25); }},
         {"mode 80x50 : les 25 premières lignes", [] { Mode_texte_couleur(true); Bios_forme_curseur(0x20, 0); Va_xy(79, 24); Ecrit_console("Z"); }},
     };
     for (const auto& e : etapes) {

@@ -298,6 +298,24 @@ INSTANTIATE_TEST_SUITE_P(Table, RENDU_HASARD, ::testing::ValuesIn(TERMINAUX),
                              return nom;
                          });
 
+// Un terminal sans clear : le premier écran s'écrit case par case par-dessus ce qui traînait.
+TEST(RENDU_SANS_EFFACEMENT, PremierEcranParDessusLAncienContenu) {
+    setenv("TERM", "xterm-256color", 1);
+    CAPACITES k;
+    std::string raison;
+    ASSERT_TRUE(Charge_terminfo(2, k, raison)) << raison;
+    k.efface.clear();
+    EMULATEUR_VT vt(true);
+    vt.Recoit("\x1b[41mdes restes\x1b[12;30Hencore\x1b[0m");
+    ECRAN_TEXTE e;
+    Registre(e, 3);
+    RENDU rendu(k, false);
+    std::string sortie;
+    rendu.Dessine(e, sortie);
+    vt.Recoit(sortie);
+    Verifie_ecran(vt, e, k, false, "premier écran sans clear");
+}
+
 std::string Nom(const ::testing::TestParamInfo<std::tuple<TERMINAL_ESSAYE, CAS>>& info) {
     const auto& [terminal, cas] = info.param;
     std::string nom = std::string(terminal.term) + (terminal.directes ? "_direct_" : "_") + cas.nom;
