@@ -1,5 +1,6 @@
 #include "pc/console.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "pc/backend.h"
@@ -27,6 +28,16 @@ void Remplit_ligne(int ligne0, int colonne0, int colonne1) {
 
 void Copie_ligne(int de0, int vers0, int colonne0, int colonne1) {
     std::memmove(Case(colonne0, vers0), Case(colonne0, de0), (colonne1 - colonne0 + 1) * 2);
+}
+
+// Un rectangle qui déborde est ramené à l'écran : rien ne se lit ni ne s'écrit hors de la
+// mémoire vidéo. Faux s'il n'en reste rien.
+bool Borne_rectangle(int& colonne1, int& ligne1, int& colonne2, int& ligne2) {
+    colonne1 = std::max(colonne1, 1);
+    ligne1 = std::max(ligne1, 1);
+    colonne2 = std::min(colonne2, COLONNES);
+    ligne2 = std::min(ligne2, static_cast<int>(Ecran().lignes));
+    return colonne1 <= colonne2 && ligne1 <= ligne2;
 }
 
 void Ligne_suivante() {
@@ -85,24 +96,14 @@ void Efface_ecran() {
 
 void Efface_fin_ligne() { Remplit_ligne(Curseur0().ligne, Curseur0().colonne, COLONNES - 1); }
 
-namespace {
-
-// Un rectangle qui déborde de l'écran ne bouge rien : il lirait hors de la mémoire vidéo.
-bool Rectangle_valide(int colonne1, int ligne1, int colonne2, int ligne2) {
-    return 1 <= colonne1 && colonne1 <= colonne2 && colonne2 <= COLONNES && 1 <= ligne1 && ligne1 <= ligne2 &&
-           ligne2 <= Ecran().lignes;
-}
-
-}  // namespace
-
 void Defile_haut(int colonne1, int ligne1, int colonne2, int ligne2) {
-    if (!Rectangle_valide(colonne1, ligne1, colonne2, ligne2)) return;
+    if (!Borne_rectangle(colonne1, ligne1, colonne2, ligne2)) return;
     for (int l = ligne1 - 1; l < ligne2 - 1; ++l) Copie_ligne(l + 1, l, colonne1 - 1, colonne2 - 1);
     Remplit_ligne(ligne2 - 1, colonne1 - 1, colonne2 - 1);
 }
 
 void Defile_bas(int colonne1, int ligne1, int colonne2, int ligne2) {
-    if (!Rectangle_valide(colonne1, ligne1, colonne2, ligne2)) return;
+    if (!Borne_rectangle(colonne1, ligne1, colonne2, ligne2)) return;
     for (int l = ligne2 - 1; l > ligne1 - 1; --l) Copie_ligne(l - 1, l, colonne1 - 1, colonne2 - 1);
     Remplit_ligne(ligne1 - 1, colonne1 - 1, colonne2 - 1);
 }

@@ -26,7 +26,7 @@ void Efface_ecran();      // attribut courant, curseur en haut à gauche
 void Efface_fin_ligne();  // du curseur à la colonne 80, attribut courant
 
 // Défile d'une ligne le rectangle (bornes comprises, 1-based) ; la ligne ouverte
-// est blanche dans l'attribut courant. Un rectangle hors de l'écran ne bouge rien.
+// est blanche dans l'attribut courant. Seule sa part dans l'écran défile.
 void Defile_haut(int colonne1, int ligne1, int colonne2, int ligne2);
 void Defile_bas(int colonne1, int ligne1, int colonne2, int ligne2);
 

@@ -2,9 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
-#include <vector>
-
 #include "pc/backends/simule/simule.h"
 #include "pc/ecran_texte.h"
 #include "pc/programme.h"
@@ -55,15 +52,37 @@ TEST(Console, DefilementDUnRectangle) {
     EXPECT_EQ(s.Ligne(3), "3" + std::string(78, ' ') + "3");
 }
 
-TEST(Console, UnRectangleHorsDeLEcranNeDefileRien) {
-    SIMULE s;
-    pc::Va_xy(1, 1);
-    pc::Ecrit_console(std::string(80, 'x'));
-    const std::vector<std::array<int, 4>> rectangles = {{0, 0, 79, 24}, {1, 1, 81, 25}, {1, 0, 80, 3}, {1, 1, 80, 26}, {5, 1, 4, 3}};
-    for (const auto& r : rectangles) {
-        pc::Defile_haut(r[0], r[1], r[2], r[3]);
-        pc::Defile_bas(r[0], r[1], r[2], r[3]);
-        EXPECT_EQ(s.Ligne(1), std::string(80, 'x')) << r[0] << "," << r[1] << "," << r[2] << "," << r[3];
+// Un rectangle qui déborde de l'écran défile comme sa part dans l'écran : rien ne se lit
+// ni ne s'écrit hors de la mémoire vidéo (les sanitaires le verraient).
+TEST(Console, DefilementDUnRectangleQuiDebordeRameneALEcran) {
+    struct CAS {
+        int c1, l1, c2, l2;  // demandé
+        int d1, k1, d2, k2;  // sa part dans l'écran
+    };
+    const CAS cas[] = {
+        {0, 0, 79, 24, 1, 1, 79, 24},   {-5, 3, 90, 30, 1, 3, 80, 25},
+        {70, 20, 200, 25, 70, 20, 80, 25}, {1, 1, 80, 25, 1, 1, 80, 25},
+    };
+    auto ecran_apres = [](void (*defile)(int, int, int, int), int c1, int l1, int c2, int l2) {
+        SIMULE s;
+        for (int l = 1; l <= 25; ++l) {
+            pc::Va_xy(1, l);
+            for (int c = 0; c < 80; ++c) pc::Ecrit_console(std::string(1, static_cast<char>('A' + (l + c) % 26)));
+        }
+        pc::Fixe_attribut_texte(0x70);
+        defile(c1, l1, c2, l2);
+        return s.Texte_ecran();
+    };
+    for (auto defile : {&pc::Defile_haut, &pc::Defile_bas})
+        for (const CAS& c : cas)
+            EXPECT_EQ(ecran_apres(defile, c.c1, c.l1, c.c2, c.l2), ecran_apres(defile, c.d1, c.k1, c.d2, c.k2))
+                << c.c1 << "," << c.l1 << "," << c.c2 << "," << c.l2;
+    // Tout hors de l'écran, ou à l'envers : rien ne bouge.
+    const std::string intact = ecran_apres(&pc::Defile_haut, 1, 1, 0, 0);
+    for (auto defile : {&pc::Defile_haut, &pc::Defile_bas}) {
+        EXPECT_EQ(ecran_apres(defile, 81, 1, 90, 25), intact);
+        EXPECT_EQ(ecran_apres(defile, 1, 26, 80, 40), intact);
+        EXPECT_EQ(ecran_apres(defile, 10, 10, 5, 5), intact);
     }
 }
 

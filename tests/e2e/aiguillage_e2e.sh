@@ -10,10 +10,11 @@
 #  3. lancé sans terminal : le texte puis le graphique dans la fenêtre, et la fermer fait
 #     comme la sortie du programme (Échap, statut 3), SIGTERM aussi ;
 #  4. ni terminal ni affichage : un message clair et le statut 1 ;
-#  5. SDL n'est chargé qu'avec la fenêtre ; sans son module, le programme tourne sans
-#     graphique et le dit proprement ; installé (bin/ et le module à son chemin relatif),
-#     il trouve son module.
+#  5. SDL n'est chargé qu'avec la fenêtre ; sans ses modules, le programme tourne sans
+#     graphique et le dit proprement ; installé (bin/ et les modules à leur chemin
+#     relatif), il trouve ses modules.
 # Usage : aiguillage_e2e.sh ESSAI_AIGUILLAGE DOSSIER_OUTILS MODULE CHEMIN_RELATIF_DU_MODULE
+#         MODULE_IMAGE CHEMIN_RELATIF_DU_MODULE_IMAGE
 set -uo pipefail
 export LC_ALL=C.UTF-8 SDL_AUDIODRIVER=dummy
 programme=$(realpath "$1")
@@ -22,6 +23,8 @@ source "$ici/xvfb_outils.sh"
 XVFB_OUTILS_BIN=$2
 module=$3
 module_relatif=$4
+module_image=$5
+module_image_relatif=$6
 dossier=$(mktemp -d)
 serveur="aiguillage_$$"
 t() { tmux -L "$serveur" "$@"; }
@@ -206,19 +209,29 @@ statut=$?
 grep -q "impossible de démarrer, aucun terminal .* et aucun affichage" "$dossier/message.txt" ||
     echec "message attendu : $(cat "$dossier/message.txt")"
 
-# 5. Hors du dossier de construction et sans module : le texte marche, le graphique va au
-# terminal faute de fenêtre, sans message sur l'écran du terminal.
-mkdir -p "$dossier/seul" "$dossier/installe/bin" "$(dirname "$dossier/installe/bin/$module_relatif")"
+# 5. Hors du dossier de construction et sans module : le texte marche, le graphique est
+# refusé (ni fenêtre ni image au terminal), sans message sur l'écran du terminal.
+mkdir -p "$dossier/seul" "$dossier/installe/bin" "$(dirname "$dossier/installe/bin/$module_relatif")" \
+    "$(dirname "$dossier/installe/bin/$module_image_relatif")"
 cp "$programme" "$dossier/seul/"
+# Lance PROGRAMME dans tmux (sous env ENV), demande le graphique et attend la RÉPONSE
+# dans le journal J ; fin_terminal le termine par Échap.
+graphique_terminal() {  # ENV PROGRAMME RÉPONSE
+    t -f /dev/null new-session -d -s essai -x 80 -y 25 "env $1 '$2' '$j' 2>'$dossier/erreurs.txt'; echo statut=\$?; sleep 600"
+    attend_journal "$j" '^pret'
+    t send-keys -t essai g
+    attend_journal "$j" "^$3"
+}
+fin_terminal() {
+    t send-keys -t essai Escape
+    attend_ecran "statut=3"
+    t kill-session -t essai
+}
 j=$dossier/sans_module.txt
-t -f /dev/null new-session -d -s essai -x 80 -y 25 "'$dossier/seul/essai_aiguillage' '$j' 2>'$dossier/erreurs.txt'; echo statut=\$?; sleep 600"
-attend_journal "$j" '^pret'
-t send-keys -t essai g
-attend_journal "$j" '^graphique ouvert'
+graphique_terminal "" "$dossier/seul/essai_aiguillage" "graphique impossible"
 [ ! -s "$dossier/erreurs.txt" ] || echec "sans module, message : $(cat "$dossier/erreurs.txt")"
-t send-keys -t essai Escape
-attend_ecran "statut=3"
-t kill-session -t essai
+t capture-pane -p -t essai | grep -qi "module\|chafa\|erreur" && echec "sans module, message à l'écran"
+fin_terminal
 setsid -w "$dossier/seul/essai_aiguillage" "$dossier/rien.txt" </dev/null >/dev/null 2>"$dossier/message.txt"
 statut=$?
 [ "$statut" = 1 ] || echec "sans terminal ni module : statut $statut au lieu de 1"
@@ -227,6 +240,13 @@ grep -q "le module de la fenêtre est introuvable" "$dossier/message.txt" ||
 # Installé : bin/ et le module à son chemin relatif, comme le pose cmake --install.
 cp "$programme" "$dossier/installe/bin/"
 cp "$module" "$dossier/installe/bin/$module_relatif"
+cp "$module_image" "$dossier/installe/bin/$module_image_relatif"
+# Au terminal sans affichage, l'image vient du module installé.
+j=$dossier/installe_terminal.txt
+graphique_terminal "-u DISPLAY -u WAYLAND_DISPLAY" "$dossier/installe/bin/essai_aiguillage" "graphique ouvert"
+grep -q " $(realpath -m "$dossier/installe/bin/$module_image_relatif")\$" "/proc/$(pid_essai)/maps" ||
+    echec "installé, l'image au terminal ne vient pas du module installé"
+fin_terminal
 j=$dossier/installe.txt
 xvfb_lance setsid -w "$dossier/installe/bin/essai_aiguillage" "$j" </dev/null >/dev/null 2>&1
 attend_journal "$j" '^pret'

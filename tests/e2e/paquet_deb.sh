@@ -38,8 +38,9 @@ champ() { dpkg-deb --field "$paquet" "$1"; }
 [ -n "$(champ Maintainer)" ] || echec "pas de Maintainer"
 # Les champs lus une fois : grep -q qui s'arrête tôt ferait tuer dpkg-deb par SIGPIPE,
 # et pipefail prendrait ce statut pour un échec.
+# libchafa0 : vue par dpkg-shlibdeps dans le module de l'image au terminal, que rien d'autre ne lie.
 depends=$(champ Depends | tr ',' '\n')
-for d in console-data console-setup-linux libc6 libsdl2-2.0-0 libtinfo6 libcairo2 fonts-dejavu-core; do
+for d in console-data console-setup-linux libc6 libsdl2-2.0-0 libtinfo6 libcairo2 fonts-dejavu-core libchafa0; do
     grep -q "^ *$d\b" <<<"$depends" || echec "Depends sans $d : $(champ Depends)"
 done
 grep -q "^ *cups-client\b" <<<"$(champ Suggests | tr ',' '\n')" || echec "Suggests sans cups-client : $(champ Suggests)"
@@ -71,5 +72,32 @@ pid=$(xdotool getwindowpid "$id")
 grep -q " $module\$" "/proc/$pid/maps" || echec "la fenêtre ne vient pas du module du paquet"
 xvfb_ferme "$id"
 xvfb_attend_disparition yams || echec "yams du paquet ne se ferme pas"
+
+# Au terminal sans affichage, l'image de biorythme vient du module du paquet.
+module_image=$racine/usr/lib/pc_dos_programmes/pc-terminal-image.so
+[ -f "$module_image" ] || echec "pas de module de l'image au terminal dans le paquet"
+serveur=paquet_$$
+t() { tmux -L "$serveur" "$@"; }
+trap 't kill-server 2>/dev/null; xvfb_nettoie; rm -rf "$tmp"' EXIT
+t -f /dev/null new-session -d -s essai -x 80 -y 25 \
+    "env -u DISPLAY -u WAYLAND_DISPLAY PC_GRAPHIQUE=terminal LANG=C.UTF-8 '$racine/usr/bin/biorythme'; sleep 600"
+attend_ecran() {
+    for _ in $(seq 200); do
+        t capture-pane -p -t essai | grep -q -- "$1" && return 0
+        sleep 0.05
+    done
+    t capture-pane -p -t essai
+    echec "biorythme du paquet : « $1 » attendu"
+}
+attend_ecran "BIORYTHMES"
+t send-keys -t essai -l 01/01/1950 && t send-keys -t essai Enter
+t send-keys -t essai -l 01/01/1990 && t send-keys -t essai Enter
+attend_ecran "14610"
+t send-keys -t essai Space
+attend_ecran "▀\|▄\|█"
+pid=$(pgrep -x biorythme -s "$(t display-message -p -t essai '#{pane_pid}')" | head -1)
+grep -q " $module_image\$" "/proc/$pid/maps" || echec "l'image au terminal ne vient pas du module du paquet"
+grep -q "libchafa" "/proc/$pid/maps" || echec "image au terminal sans libchafa"
+t send-keys -t essai f
 
 echo "paquet $(basename "$paquet") : contenu, champs et programmes d'accord"

@@ -1,42 +1,22 @@
 #include "pc/backends/fenetre/chargeur.h"
 
-#include <dlfcn.h>
-#include <unistd.h>
-
-#include <climits>
-#include <string_view>
+#include "pc/backends/hote/module_dl.h"
 
 namespace pc::fenetre {
 namespace {
 
-std::string Executable() {
-    char chemin[PATH_MAX];
-    ssize_t n = readlink("/proc/self/exe", chemin, sizeof chemin - 1);
-    return n > 0 ? std::string(chemin, static_cast<std::size_t>(n)) : std::string();
-}
-
-std::string Dossier(const std::string& chemin) {
-    std::size_t barre = chemin.rfind('/');
-    return barre == std::string::npos ? std::string(".") : chemin.substr(0, barre);
-}
-
 const ENTREES_MODULE* Ouvre(std::string& raison) {
+    const ENTREES_MODULE* entrees = nullptr;
     std::string erreur;
-    for (const std::string& chemin : Chemins_module()) {
-        if (access(chemin.c_str(), F_OK) != 0) continue;
-        // Tout lié tout de suite : un symbole qui manque est un échec ici, pas un arrêt plus tard.
-        void* module = dlopen(chemin.c_str(), RTLD_NOW | RTLD_LOCAL);
-        if (!module) {
-            const char* e = dlerror();
-            erreur = e ? e : chemin;
-            continue;
-        }
-        auto entree = reinterpret_cast<POINT_ENTREE>(dlsym(module, NOM_POINT_ENTREE));
-        const ENTREES_MODULE* entrees = entree ? entree(&Ecran()) : nullptr;
-        if (entrees && entrees->version == VERSION_MODULE) return entrees;
-        dlclose(module);
-        erreur = chemin + " ne convient pas à ce programme";
-    }
+    hote::Ouvre_module(
+        Chemins_module(), NOM_POINT_ENTREE,
+        [&entrees](void* entree) {
+            const ENTREES_MODULE* e = reinterpret_cast<POINT_ENTREE>(entree)(&Ecran());
+            if (e && e->version == VERSION_MODULE) entrees = e;
+            return entrees != nullptr;
+        },
+        erreur);
+    if (entrees) return entrees;
     raison = erreur.empty() ? "le module de la fenêtre est introuvable (" + Chemins_module().front() + ")"
                             : "le module de la fenêtre ne se charge pas (" + erreur + ")";
     return nullptr;
@@ -44,13 +24,7 @@ const ENTREES_MODULE* Ouvre(std::string& raison) {
 
 }  // namespace
 
-std::vector<std::string> Chemins_module() {
-    const std::string exe = Executable();
-    std::vector<std::string> chemins{Dossier(exe) + "/" + PC_MODULE_RELATIF};
-    const std::string_view construction = PC_DOSSIER_CONSTRUCTION "/";
-    if (std::string_view(exe).substr(0, construction.size()) == construction) chemins.push_back(PC_MODULE_CONSTRUCTION);
-    return chemins;
-}
+std::vector<std::string> Chemins_module() { return hote::Chemins_module(PC_MODULE_RELATIF, PC_MODULE_CONSTRUCTION); }
 
 const ENTREES_MODULE* Charge_module(std::string& raison) {
     static std::string raison_echec;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "pc/backends/terminal/image_chafa.h"
+#include "pc/backends/terminal/module_image.h"
 #include "pc/backends/terminal/rendu_image.h"
 #include "pc/backends/terminal/sonde.h"
 
@@ -24,21 +25,21 @@ PLACE_IMAGE Place_image(int colonnes_terminal, int lignes_terminal, int largeur_
 // possible ; des symboles sinon, et toujours sous tmux, qui ne passe pas les images.
 PROTOCOLE Choix_protocole(const PROTOCOLES_ANNONCES& annonces, const REPONSES& reponses, bool sous_tmux);
 
-class GRAPHIQUE_TERMINAL {
+class GRAPHIQUE_TERMINAL final : public IMAGE_TERMINAL {
 public:
     GRAPHIQUE_TERMINAL(PROTOCOLE protocole, COULEURS couleurs, bool console_linux);
 
     PROTOCOLE Protocole() const { return image.Protocole(); }
 
     // Le terminal (re)dimensionné : tout repartira au prochain dessin.
-    void Dimensionne(int colonnes_terminal, int lignes_terminal, int largeur_case, int hauteur_case);
+    void Dimensionne(int colonnes_terminal, int lignes_terminal, int largeur_case, int hauteur_case) override;
     void Invalide() { tout_redessiner = true; }
 
     // Ajoute à sortie de quoi amener le terminal au cadre ; rien s'il n'a pas changé.
-    void Dessine(const std::uint8_t* pixels, std::string& sortie);
+    void Dessine(const std::uint8_t* pixels, std::string& sortie) override;
 
     // De quoi effacer l'image en quittant le mode graphique.
-    std::string Efface() const;
+    std::string Efface() const override;
 
 private:
     void Bandes_changees(const std::uint8_t* pixels, std::vector<BANDE>& bandes) const;

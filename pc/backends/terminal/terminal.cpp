@@ -18,7 +18,7 @@
 #include "pc/backend.h"
 #include "pc/backends/hote/horloge_hote.h"
 #include "pc/backends/terminal/decodeur_touches.h"
-#include "pc/backends/terminal/graphique_terminal.h"
+#include "pc/backends/terminal/module_image.h"
 #include "pc/backends/terminal/rendu.h"
 #include "pc/backends/terminal/restauration.h"
 #include "pc/backends/terminal/sonde.h"
@@ -159,7 +159,8 @@ private:
 
     // Mode graphique : l'image, et ce qui la cadence.
     bool graphique_permis = false;
-    std::unique_ptr<GRAPHIQUE_TERMINAL> graphique;
+    std::unique_ptr<IMAGE_TERMINAL> graphique;
+    bool sonde_faite = false;  // une seule fois, même quand le module manque
     REPONSES reponses;
     bool reponses_en_retard = false;  // DA1 attendu après la fin de la sonde
     const std::uint8_t* pixels = nullptr;
@@ -196,7 +197,11 @@ void TERMINAL::Redessine() {
 // Les questions partent une fois, au premier mode graphique ; les touches tapées pendant
 // l'attente des réponses restent des touches.
 void TERMINAL::Sonde() {
-    const PROTOCOLES_ANNONCES annonces = Protocoles_annonces();
+    sonde_faite = true;
+    // libchafa n'est chargée qu'ici ; sans elle, pas d'image, comme un PC sans VGA.
+    const ENTREES_IMAGE* module = Charge_module_image();
+    if (!module) return;
+    const PROTOCOLES_ANNONCES annonces = module->Annonces();
     const char* tmux = std::getenv("TMUX");
     const bool sous_tmux = tmux && *tmux;
     // tmux ne passe pas les images : rien à lui demander.
@@ -223,13 +228,13 @@ void TERMINAL::Sonde() {
                                                          : COULEURS::HUIT;
     const char* term = std::getenv("TERM");
     const bool console = term && std::strncmp(term, "linux", 5) == 0;
-    graphique = std::make_unique<GRAPHIQUE_TERMINAL>(Choix_protocole(annonces, reponses, sous_tmux), couleurs, console);
+    graphique.reset(module->Cree(annonces, reponses, sous_tmux, couleurs, console));
 }
 
 bool TERMINAL::Graphique_possible() {
     if (!graphique_permis) return false;
-    if (!graphique) Sonde();
-    return true;
+    if (!sonde_faite) Sonde();
+    return graphique != nullptr;
 }
 
 // La case en pixels : du noyau si le terminal l'y a mise, sinon de sa réponse.
@@ -243,12 +248,14 @@ void TERMINAL::Dimensionne_image() {
 }
 
 void TERMINAL::Ouvre_graphique() {
-    if (!graphique) Sonde();
+    if (!sonde_faite) Sonde();
+    if (!graphique) return;
     Ecrit(capacites.cache_curseur);
     Dimensionne_image();
 }
 
 void TERMINAL::Presente_graphique(const std::uint8_t* p) {
+    if (!graphique) return;
     pixels = p;
     image_due = true;
     Presente_image_si_due();
