@@ -140,8 +140,10 @@ std::vector<OPERATION> Historique_du_compte(std::uint8_t n, int annee) {
 void Exporte_comptes(const DEMANDE& d, int annee) {
     Lit_noms();
     if (d.compte > liste.nb_comptes)
-        Usage("l'usager n'a que " + std::to_string(liste.nb_comptes) + " compte(s), pas de compte " +
-              std::to_string(d.compte));
+        Usage("l'usager " + pc::Cp437_vers_utf8(liste.usager) +
+              (liste.nb_comptes == 1 ? " n'a qu'un compte"
+                                     : " n'a que " + std::to_string(liste.nb_comptes) + " comptes") +
+              ", pas de compte " + std::to_string(d.compte));
     std::vector<COMPTE_EXPORTE> comptes;
     for (int n = 1; n <= liste.nb_comptes; ++n) {
         if (d.compte != 0 && n != d.compte) continue;

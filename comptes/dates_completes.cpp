@@ -22,8 +22,9 @@ int Deux_chiffres(const TEXTE& t, std::size_t pos) {
 }  // namespace
 
 int Annee_complete(int deux_chiffres, int annee_du_jour) {
-    const int siecle = annee_du_jour - annee_du_jour % 100;
-    return deux_chiffres <= annee_du_jour % 100 ? siecle + deux_chiffres : siecle - 100 + deux_chiffres;
+    const int plus_tard = annee_du_jour + ANNEES_A_VENIR;
+    const int an = plus_tard - plus_tard % 100 + deux_chiffres;
+    return an > plus_tard ? an - 100 : an;
 }
 
 std::optional<DATE_COMPLETE> Date_complete(const TEXTE& date, int annee_du_jour) {

@@ -7,8 +7,10 @@
 
 namespace comptes {
 
-// Jusqu'aux deux derniers chiffres de l'année du jour, le siècle du jour ; au-dessus,
-// le siècle d'avant (en 2026 : 05 est 2005, 98 est 1998).
+// L'année qui finit par ces deux chiffres, au plus dix ans après l'année du jour : un
+// prélèvement de janvier tapé en décembre est de l'an prochain (en 2026 : 27 est 2027,
+// 36 est 2036, 37 est 1937, 98 est 1998, 05 est 2005).
+constexpr int ANNEES_A_VENIR = 10;
 int Annee_complete(int deux_chiffres, int annee_du_jour);
 
 struct DATE_COMPLETE {

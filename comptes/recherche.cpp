@@ -1,5 +1,7 @@
 #include "comptes/recherche.h"
 
+#include <algorithm>
+
 #include "comptes/champs.h"
 #include "comptes/registre.h"
 
@@ -32,8 +34,13 @@ bool Operation_contient(const OPERATION& op, const TEXTE& texte) {
     constexpr CHAMP CHAMPS[] = {CHAMP::DATE,      CHAMP::MONTANT, CHAMP::TYPE, CHAMP::NUMERO,
                                 CHAMP::CATEGORIE, CHAMP::TIERS,   CHAMP::NOTES};
     const TEXTE cherche = Sans_accents(texte);
-    for (CHAMP champ : CHAMPS)
-        if (Sans_accents(Texte_champ(op, champ)).find(cherche) != TEXTE::npos) return true;
+    // Le montant se tape avec la virgule française : elle y vaut le point qu'il affiche.
+    TEXTE cherche_montant = cherche;
+    std::replace(cherche_montant.begin(), cherche_montant.end(), ',', '.');
+    for (CHAMP champ : CHAMPS) {
+        const TEXTE& aiguille = champ == CHAMP::MONTANT ? cherche_montant : cherche;
+        if (Sans_accents(Texte_champ(op, champ)).find(aiguille) != TEXTE::npos) return true;
+    }
     return false;
 }
 

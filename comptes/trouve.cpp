@@ -22,7 +22,7 @@ bool Demande(TEXTE& texte) {
     ecran::TOUCHE touche = 0;
     do {
         TEXTE saisi = texte;
-        ecran::Saisie(saisi, 1, 7, COLONNE_CHAMP, 25, LARGEUR_CHAMP, LARGEUR_CHAMP, 'C', 0, touche);
+        ecran::Saisie_proposee(saisi, 1, 7, COLONNE_CHAMP, 25, LARGEUR_CHAMP, touche);
         if (touche == ecran::T_ENTREE) texte = ecran::Sans_blancs_droite(saisi);
     } while (touche != ecran::T_ENTREE && touche != ecran::T_ECHAP);
     etat.Remet();

@@ -80,6 +80,11 @@ void Saisie(TEXTE& texte, std::uint16_t couleur_texte, std::uint16_t couleur_fon
             std::uint16_t ligne, std::uint16_t largeur, std::uint16_t longueur, char genre,
             std::uint8_t decimales, TOUCHE& touche);
 
+// Comme Saisie de genre 'C' (largeur = longueur), pour un texte seulement proposé (une
+// question répétée) : le premier caractère tapé le remplace, comme dans un formulaire.
+void Saisie_proposee(TEXTE& texte, std::uint16_t couleur_texte, std::uint16_t couleur_fond, std::uint16_t colonne,
+                     std::uint16_t ligne, std::uint16_t longueur, TOUCHE& touche);
+
 // Comme Saisie de genre 'D' (largeur = longueur), mais Échap sur le champ resté vide finit
 // aussi, texte vide : la date d'une opération qu'on vient d'ouvrir, que l'on peut abandonner.
 void Saisie_nouvelle_date(TEXTE& texte, std::uint16_t couleur_texte, std::uint16_t couleur_fond,

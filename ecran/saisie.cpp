@@ -126,6 +126,14 @@ void Saisie(TEXTE& texte, std::uint16_t couleur_texte, std::uint16_t couleur_fon
     Montre_final(texte, colonne, ligne, longueur);
 }
 
+void Saisie_proposee(TEXTE& texte, std::uint16_t couleur_texte, std::uint16_t couleur_fond, std::uint16_t colonne,
+                     std::uint16_t ligne, std::uint16_t longueur, TOUCHE& touche) {
+    Permet(32, 255);
+    Edite_champ(texte, static_cast<std::uint8_t>(couleur_texte), static_cast<std::uint8_t>(couleur_fond), colonne,
+                ligne, longueur, longueur, touche, true);
+    Montre_final(texte, colonne, ligne, longueur);
+}
+
 void Saisie_nouvelle_date(TEXTE& texte, std::uint16_t couleur_texte, std::uint16_t couleur_fond,
                           std::uint16_t colonne, std::uint16_t ligne, std::uint16_t longueur, TOUCHE& touche) {
     Saisit_date(texte, touche, true, [&] {

@@ -101,13 +101,17 @@ std::vector<std::string> Champs_csv(const std::string& ligne) {
     return champs;
 }
 
-TEST(Dates, UneAnneeADeuxChiffresPrendLeSiecleDuJourJusquAuxChiffresDuJour) {
+TEST(Dates, UneAnneeADeuxChiffresVaAuPlusDixAnsApresLAnneeDuJour) {
     struct CAS {
         const char* date;
         int annee_du_jour;
         const char* iso;
     } cas[] = {{"14/07/98", 2026, "1998-07-14"}, {"05/01/05", 2026, "2005-01-05"}, {"31/12/26", 2026, "2026-12-31"},
-               {"01/01/27", 2026, "1927-01-01"}, {"29/02/00", 2026, "2000-02-29"}, {"14/07/98", 1998, "1998-07-14"}};
+               {"29/02/00", 2026, "2000-02-29"}, {"14/07/98", 1998, "1998-07-14"},
+               // un prélèvement de l'an prochain, tapé en décembre, n'a pas cent ans de trop
+               {"05/01/27", 2026, "2027-01-05"}, {"31/12/36", 2026, "2036-12-31"}, {"01/01/37", 2026, "1937-01-01"},
+               {"05/01/05", 1998, "2005-01-05"}, {"01/01/09", 1998, "1909-01-01"}, {"14/07/98", 2095, "2098-07-14"},
+               {"14/07/05", 2095, "2105-07-14"}, {"14/07/06", 2095, "2006-07-14"}};
     for (const CAS& c : cas) {
         auto d = comptes::Date_complete(c.date, c.annee_du_jour);
         ASSERT_TRUE(d) << c.date;
@@ -293,6 +297,11 @@ TEST_F(EXPORT, UnMauvaisUsageFinitSur64EtUnFichierIllisibleSurLeCodeDuDos) {
         EXPECT_EQ(erreur.rfind("comptes : ", 0), 0u) << erreur;
         EXPECT_EQ(sortie, "");
     }
+    EXPECT_EQ(Lance({"--exporte", "csv", "abc", "3"}), comptes::STATUT_USAGE);
+    EXPECT_EQ(erreur.rfind("comptes : l'usager abc n'a que 2 comptes, pas de compte 3 ;", 0), 0u) << erreur;
+    Ecrit("ABC.BIB", Nom_enregistre("Courant"));
+    EXPECT_EQ(Lance({"--exporte", "csv", "abc", "2"}), comptes::STATUT_USAGE);
+    EXPECT_EQ(erreur.rfind("comptes : l'usager abc n'a qu'un compte, pas de compte 2 ;", 0), 0u) << erreur;
     // Un compte listé mais jamais sauvé s'ouvre neuf dans le programme : rien à exporter.
     Ecrit("ABC.BIB", Nom_enregistre("Courant") + Nom_enregistre("Epargne") + Nom_enregistre("Neuf"));
     EXPECT_EQ(Lance({"--exporte", "csv", "abc", "3"}), 0) << erreur;

@@ -26,8 +26,14 @@ TEST(Recherche, ChaqueChampSeTrouveSansEgardALaCasseNiAuxAccents) {
         bool trouve;
     } cas[] = {{"07/98", true},  {"-1234.50", true}, {"1234.5", true}, {"cb", true},       {"4711", true},
                {"VACANCES", true}, {"hotel", true},  {"THERESE", true}, {"ete a noel", true}, {"ÉTÉ", true},
-               {"êtè", true},     {"12345", false},  {"98cb", false},   {"theresev", false}, {"x", false}};
+               {"êtè", true},     {"12345", false},  {"98cb", false},   {"theresev", false}, {"x", false},
+               // la virgule française vaut le point du montant affiché
+               {"1234,50", true}, {"-1234,5", true}, {"34,50", true},   {"12,34", false}};
     for (const CAS& c : cas) EXPECT_EQ(comptes::Operation_contient(op, pc::Cp437(c.texte)), c.trouve) << c.texte;
+    // Ailleurs que dans le montant, la virgule reste une virgule.
+    const comptes::OPERATION pesee = Complete("14/07/98", 3, "", "", "", "", "2,5 kg");
+    EXPECT_TRUE(comptes::Operation_contient(pesee, pc::Cp437("2,5 kg")));
+    EXPECT_TRUE(comptes::Operation_contient(pesee, pc::Cp437("3,00")));
     EXPECT_EQ(comptes::Sans_accents(pc::Cp437("ÇüéâäàåçêëèïîìÄÅÉôöòûùÿÖÜáíóúñÑ")), "cueaaaaceeeiiiaaeooouuyouaiounn");
     EXPECT_EQ(comptes::Sans_accents(pc::Cp437("£ß")), pc::Cp437("£ß"));
 }
@@ -82,6 +88,28 @@ TEST_F(TROUVE, LaRechercheRepartApresLaCouranteEtRepasseParLeDebut) {
     Cherche("janvier");  // la courante elle-même, en dernier
     EXPECT_EQ(s.Lance(), -1);
     EXPECT_EQ(Indicateur(), "  3 /   4");
+}
+
+// Le texte offert à nouveau est remplacé par la première touche tapée, même plus court ;
+// après un déplacement, on le corrige en place.
+TEST_F(TROUVE, LaPremiereToucheRemplaceLeTexteOffert) {
+    Cherche("loyer");
+    s.Touche(F(5));
+    s.Tape("café");
+    EXPECT_EQ(s.Lance(), -1);
+    EXPECT_EQ(s.Cases(12, 25, 20), "café                ");
+    s.Touche(bios::ENTREE);
+    EXPECT_EQ(s.Lance(), -1);
+    EXPECT_EQ(Indicateur(), "  2 /   4");
+    s.Touche(F(5));
+    s.Touche(bios::FIN);
+    s.Tape(" m");
+    EXPECT_EQ(s.Lance(), -1);
+    EXPECT_EQ(s.Cases(12, 25, 20), "café m              ");
+    s.Touche(bios::ENTREE);
+    EXPECT_EQ(s.Lance(), -1);
+    EXPECT_EQ(Indicateur(), "  2 /   4");
+    EXPECT_EQ(s.simule->sonneries, 0);
 }
 
 TEST_F(TROUVE, IntrouvableSonneLeDitEnLigne25EtLaisseLaVue) {

@@ -159,6 +159,24 @@ class SORTIES(unittest.TestCase):
             t.touches("q")
             self.verifie_rendu(t, 0)
 
+    def test_sans_ecran_de_remplacement_l_invite_repart_en_debut_de_ligne(self):
+        # vt100 ou la console Linux n'ont pas d'écran de remplacement : l'écran du programme
+        # reste, et l'invite du shell ne doit pas se coller à son texte.
+        with TMUX() as t:
+            t.lance_shell()
+            t.commande_shell("TERM=vt100 %s journal; echo STATUT=$?" % PROGRAMME)
+            t.attend_texte("Tapez des touches")
+            t.touches("q")
+            t.attend_texte("STATUT=0")
+            t.commande_shell('echo APRES-""ESSAI')
+            t.attend_texte("APRES-ESSAI")
+            lignes = t.lignes()
+            statut = next(i for i, l in enumerate(lignes) if "STATUT=0" in l)
+            derniere = next(i for i, l in enumerate(lignes) if l.endswith("☺"))  # la 25e du programme
+            self.assertGreater(statut, derniere, lignes)
+            self.assertTrue(lignes[statut].startswith("STATUT=0"), lignes)
+            self.assertTrue(lignes[statut + 1].startswith('$ echo APRES-""ESSAI'), lignes)
+
     def test_signaux_de_fin(self):
         for signal in (15, 1, 13, 10):  # SIGTERM, SIGHUP, SIGPIPE (sortie vers un tube fermé), SIGUSR1
             with self.subTest(signal=signal), TMUX() as t:

@@ -417,8 +417,11 @@ bool Installe(const char* /*nom*/, std::string& raison) {
         close(fd);
         return false;
     }
+    // Sans écran de remplacement (vt100, console Linux), celui du programme reste : l'invite
+    // du shell repart sur une ligne neuve sous ses 25 lignes, pas collée à son texte.
+    const std::string sous_l_ecran = capacites.quitte_ecran.empty() ? Va_a(24, 0) + "\r\n" : "";
     std::string rendu = "\x18" + capacites.attributs_normaux + capacites.forme_normale + capacites.montre_curseur +
-                        "\x1b[?1036l" + capacites.pave_normal + capacites.quitte_ecran;
+                        "\x1b[?1036l" + capacites.pave_normal + capacites.quitte_ecran + sous_l_ecran;
     Prepare_restauration(fd, origine, rendu);
     static TERMINAL terminal(fd, origine, std::move(capacites));
     pilote = &terminal;
