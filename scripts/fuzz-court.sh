@@ -10,7 +10,10 @@ cd "$(dirname "$0")/.."
 secondes=${1:-20}
 shift || true
 cibles=("$@")
-[ ${#cibles[@]} -gt 0 ] || cibles=(fichiers_comptes melodie decodeur_touches police_psf session_comptes session_yams)
+# Sans cible nommée : toutes celles de fuzz/ (fuzz_NOM.cpp), une nouvelle n'est pas oubliée.
+if [ ${#cibles[@]} -eq 0 ]; then
+    for f in fuzz/fuzz_*.cpp; do cibles+=("$(basename "$f" .cpp | sed 's/^fuzz_//')"); done
+fi
 
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz
