@@ -36,13 +36,17 @@ champ() { dpkg-deb --field "$paquet" "$1"; }
 [ "$(champ Package)" = pc-dos ] || echec "nom : $(champ Package)"
 [ "$(champ Version)" = "$version" ] || echec "version : $(champ Version)"
 [ -n "$(champ Maintainer)" ] || echec "pas de Maintainer"
+# Les champs lus une fois : grep -q qui s'arrête tôt ferait tuer dpkg-deb par SIGPIPE,
+# et pipefail prendrait ce statut pour un échec.
 # libchafa0 : vue par dpkg-shlibdeps dans le module de l'image au terminal, que rien d'autre ne lie.
+depends=$(champ Depends | tr ',' '\n')
 for d in console-data console-setup-linux libc6 libsdl2-2.0-0 libtinfo6 libcairo2 fonts-dejavu-core libchafa0; do
-    champ Depends | tr ',' '\n' | grep -q "^ *$d\b" || echec "Depends sans $d : $(champ Depends)"
+    grep -q "^ *$d\b" <<<"$depends" || echec "Depends sans $d : $(champ Depends)"
 done
-champ Suggests | tr ',' '\n' | grep -q "^ *cups-client\b" || echec "Suggests sans cups-client : $(champ Suggests)"
-champ Description | grep -q "registre de comptes bancaires" || echec "description française absente"
-champ Description | grep -q "bank account register" || echec "description anglaise absente"
+grep -q "^ *cups-client\b" <<<"$(champ Suggests | tr ',' '\n')" || echec "Suggests sans cups-client : $(champ Suggests)"
+description=$(champ Description)
+grep -q "registre de comptes bancaires" <<<"$description" || echec "description française absente"
+grep -q "bank account register" <<<"$description" || echec "description anglaise absente"
 
 # Dépaqueté dans une racine jetable : les programmes y tournent, sans terminal.
 racine=$tmp/racine

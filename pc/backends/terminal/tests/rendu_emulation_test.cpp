@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <functional>
 #include <random>
-#include <regex>
 #include <string>
 
 #include "pc/backends/terminal/rendu.h"
@@ -55,11 +54,20 @@ void Glisse(ECRAN_TEXTE& e, int haut, int bas, int n, const std::string& ligne_n
 struct CAS {
     const char* nom;
     std::function<void(ECRAN_TEXTE&)> avant, apres;
-    const char* marque_xterm;  // ce que le rendu doit employer sous xterm-256color (expression)
+    const char* marque_xterm;  // finales CSI dont le rendu doit employer l'une sous xterm-256color
 };
 
 // Région de défilement, ou lignes ôtées et insérées.
-constexpr const char* GLISSEMENT = "\x1b\\[\\d+;\\d+r|\x1b\\[\\d*[LM]";
+constexpr const char* GLISSEMENT = "rLM";
+
+// Une séquence CSI à paramètres numériques dont la finale est l'une de finales.
+bool Contient_csi(const std::string& s, const std::string& finales) {
+    for (std::size_t i = s.find("\x1b["); i != std::string::npos; i = s.find("\x1b[", i + 1)) {
+        std::size_t fin = s.find_first_not_of("0123456789;", i + 2);
+        if (fin != std::string::npos && finales.find(s[fin]) != std::string::npos) return true;
+    }
+    return false;
+}
 
 const CAS CAS_RENDU[] = {
     {"defile_haut_1", [](ECRAN_TEXTE& e) { Registre(e, 1); }, [](ECRAN_TEXTE& e) { Registre(e, 2); }, GLISSEMENT},
@@ -103,14 +111,14 @@ const CAS CAS_RENDU[] = {
          Registre(e, 1);
          Ecrit(e, 7, 10, std::string(70, ' '), 0x10);
      },
-     "\x1b\\[K"},
+     "K"},
     {"milieu_efface",
      [](ECRAN_TEXTE& e) { Registre(e, 1); },
      [](ECRAN_TEXTE& e) {
          Registre(e, 1);
          Ecrit(e, 22, 4, std::string(30, ' '), 0x12);
      },
-     "\x1b\\[\\d+X"},
+     "X"},
     {"couleurs_et_clignotement",
      [](ECRAN_TEXTE& e) { Registre(e, 1); },
      [](ECRAN_TEXTE& e) {
@@ -179,7 +187,7 @@ TEST_P(RENDU_EMULE, ChangementRejoueMontreLeMemeEcranQuUnRedessinComplet) {
     EXPECT_LT(changement.size(), complet.size());
     EXPECT_EQ(changement.find("$<"), std::string::npos);
     if (cas.marque_xterm && std::string(terminal.term) == "xterm-256color" && !terminal.directes) {
-        EXPECT_TRUE(std::regex_search(changement, std::regex(cas.marque_xterm))) << changement;
+        EXPECT_TRUE(Contient_csi(changement, cas.marque_xterm)) << changement;
     }
 }
 
