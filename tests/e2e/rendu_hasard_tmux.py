@@ -25,7 +25,8 @@ TERMINAUX = [{"TERM": "tmux-256color"}, {"TERM": "screen-256color"}, {"TERM": "x
 
 
 def Caractere(h):
-    return h.choice(b" \x00\xff") if h.randrange(5) == 0 else h.randrange(0x21, 0xFF)
+    # Les glyphes de 0x01..0x1F et 0x7F (dés, flèches) compris.
+    return h.choice(b" \x00\xff") if h.randrange(5) == 0 else h.randrange(1, 0xFF)
 
 
 def Defile_fenetre(page, l1, c1, l2, c2, n, vers_le_haut, attribut):

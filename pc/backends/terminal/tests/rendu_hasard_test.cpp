@@ -30,7 +30,8 @@ struct TIRAGE {
     std::uint8_t Attribut() { return static_cast<std::uint8_t>((*this)(256)); }
     char Caractere() {
         constexpr char VIDES[] = {' ', '\0', '\xff'};  // les trois octets qui se montrent vides
-        return (*this)(5) == 0 ? VIDES[(*this)(3)] : static_cast<char>(0x21 + (*this)(0xDE));
+        // Les glyphes de 0x01..0x1F et 0x7F (dés, flèches) compris.
+        return (*this)(5) == 0 ? VIDES[(*this)(3)] : static_cast<char>(1 + (*this)(0xFE));
     }
 };
 
