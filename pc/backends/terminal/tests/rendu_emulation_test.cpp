@@ -10,6 +10,7 @@
 #include "pc/backends/terminal/rendu.h"
 #include "pc/backends/terminal/terminfo.h"
 #include "pc/backends/terminal/tests/emulateur_vt.h"
+#include "pc/backends/terminal/tests/page_verifiee.h"
 #include "pc/palette.h"
 
 namespace pc::terminal {
@@ -17,14 +18,9 @@ namespace {
 
 using essai::CASE_VUE;
 using essai::EMULATEUR_VT;
-
-void Ecrit(ECRAN_TEXTE& e, int ligne, int colonne, const std::string& cp437, std::uint8_t attribut) {
-    for (std::size_t k = 0; k < cp437.size() && colonne + static_cast<int>(k) < COLONNES; ++k) {
-        const int i = (ligne * COLONNES + colonne + static_cast<int>(k)) * 2;
-        e.memoire[i] = static_cast<std::uint8_t>(cp437[k]);
-        e.memoire[i + 1] = attribut;
-    }
-}
+using essai::Ecrit;
+using essai::TERMINAL_ESSAYE;
+using essai::Verifie_ecran;
 
 std::string Ligne_registre(int numero) {
     if (numero <= 0) return "\xb3" + std::string(78, ' ') + "\xb3";
@@ -155,60 +151,10 @@ const CAS CAS_RENDU[] = {
      nullptr},
 };
 
-struct TERMINAL_ESSAYE {
-    const char* term;
-    bool directes;
-};
-
 const TERMINAL_ESSAYE TERMINAUX[] = {
     {"xterm-256color", false}, {"xterm-256color", true}, {"screen-256color", false},
     {"tmux-256color", false},  {"vt220", false},        {"vt100", false},         {"linux", false},
 };
-
-// Ce que doit montrer la case d'après les couleurs que le rendu emploie pour ce terminal.
-CASE_VUE Attendue(std::uint8_t caractere, std::uint8_t attribut, const CAPACITES& k, bool directes) {
-    CASE_VUE v;
-    const bool vide = caractere == ' ' || caractere == 0 || caractere == 0xFF;
-    v.caractere = vide ? U' ' : Cp437_vers_unicode(caractere);
-    const int avant = attribut & 0x0F, fond = attribut >> 4 & 7;
-    if (directes) {
-        v.avant = 1 << 24 | static_cast<int>(PALETTE_VGA[avant]);
-        v.fond = 1 << 24 | static_cast<int>(PALETTE_VGA[fond]);
-    } else {
-        v.avant = Couleur_ansi(avant & 7) + (k.couleurs >= 16 ? (avant & 8) : 0);
-        v.gras = k.couleurs < 16 && (avant & 8);
-        v.fond = Couleur_ansi(fond);
-    }
-    v.clignote = (attribut & 0x80) != 0;
-    return v;
-}
-
-// Compare ce que l'émulateur montre à la page ; une case vide n'a que son fond.
-void Verifie_ecran(const EMULATEUR_VT& vt, const ECRAN_TEXTE& e, const CAPACITES& k, bool directes,
-                   const std::string& quoi) {
-    ASSERT_EQ(vt.inconnues, "") << quoi;
-    int erreurs = 0;
-    for (int l = 0; l < LIGNES_AFFICHEES && erreurs < 5; ++l)
-        for (int c = 0; c < COLONNES && erreurs < 5; ++c) {
-            const int i = (l * COLONNES + c) * 2;
-            const CASE_VUE attendue = Attendue(e.memoire[i], e.memoire[i + 1], k, directes);
-            const CASE_VUE& vue = vt.Case(l, c);
-            const bool vide = attendue.caractere == U' ';
-            const bool bonne = vue.caractere == attendue.caractere && vue.fond == attendue.fond &&
-                               (vide || (vue.avant == attendue.avant && vue.clignote == attendue.clignote &&
-                                         vue.gras == attendue.gras));
-            if (!bonne) {
-                ++erreurs;
-                ADD_FAILURE() << quoi << " : case " << l << "," << c << " montre U+" << std::hex
-                              << static_cast<int>(vue.caractere) << " avant " << vue.avant << " fond " << vue.fond
-                              << ", attendu U+" << static_cast<int>(attendue.caractere) << " avant " << attendue.avant
-                              << " fond " << attendue.fond;
-            }
-        }
-    const POSITION_CURSEUR p = e.curseur[0];
-    EXPECT_EQ(vt.ligne, p.ligne) << quoi;
-    EXPECT_EQ(vt.colonne, p.colonne) << quoi;
-}
 
 class RENDU_EMULE : public ::testing::TestWithParam<std::tuple<TERMINAL_ESSAYE, CAS>> {};
 
