@@ -1,5 +1,6 @@
 #include "comptes/releve.h"
 
+#include "comptes/dates_completes.h"
 #include "comptes/registre.h"
 #include "comptes/soldes.h"
 #include "comptes/textes_sortie.h"
@@ -30,15 +31,12 @@ TEXTE Ligne(const OPERATION& op, double solde) {
            " " + A_droite(Texte_montant(solde), 11);
 }
 
-TEXTE Date_du_jour(const pc::DATE_DOS& jour) {
-    return ecran::Chiffres(jour.jour, 2) + "/" + ecran::Chiffres(jour.mois, 2) + "/" + ecran::Chiffres(jour.an, 4);
-}
+DATE_COMPLETE Date_du_jour(const pc::DATE_DOS& jour) { return {jour.an, jour.mois, jour.jour}; }
 
 }  // namespace
 
 TEXTE Nom_releve(const TEXTE& usager, const TEXTE& compte, const pc::DATE_DOS& jour) {
-    return Nom_sur(usager) + "-" + Nom_sur(compte) + "-" + ecran::Chiffres(jour.an, 4) + ecran::Chiffres(jour.mois, 2) +
-           ecran::Chiffres(jour.jour, 2) + ".pdf";
+    return Nom_sur(usager) + "-" + Nom_sur(compte) + "-" + Date_compacte(Date_du_jour(jour)) + ".pdf";
 }
 
 DOCUMENT_PDF Releve_du_registre(const pc::DATE_DOS& jour) {
@@ -46,7 +44,7 @@ DOCUMENT_PDF Releve_du_registre(const pc::DATE_DOS& jour) {
     DOCUMENT_PDF d;
     d.titre = pc::Cp437_vers_utf8(Sans_commandes(pc::Cp437("Relevé du compte ") + compte + " de " + liste.usager));
     d.sous_titre = pc::Cp437_vers_utf8(Sans_commandes(pc::Cp437("Usager : ") + liste.usager + "    Compte : " + compte +
-                                               pc::Cp437("    Édité le ") + Date_du_jour(jour) + "    " +
+                                               pc::Cp437("    Édité le ") + Date_longue(Date_du_jour(jour)) + "    " +
                                                std::to_string(registre.nombre) + pc::Cp437(" opérations")));
     d.colonnes = pc::Cp437_vers_utf8(A_gauche("Date", 8) + " " + A_droite("Montant", 10) + " Ty " +
                                      A_droite(pc::Cp437("Numéro"), 7) + " " + A_gauche(pc::Cp437("Catégorie"), 10) +
