@@ -28,15 +28,6 @@ int Ecrit_releve(const TEXTE& nom, const std::string& octets) {
     return pc::Dos_ferme(f);
 }
 
-// O ou N (Échap vaut N) à la question posée en ligne 25.
-bool Oui(const std::string& question) {
-    const LIGNE_25 gardee = Garde_ligne_25();
-    Ecrit_ligne_25(question, A_ALERTE);
-    const bool oui = Reponse_o_n_echap() == 'O';
-    Remet_ligne_25(gardee);
-    return oui;
-}
-
 // Le fichier part à lp sous un chemin qui ne peut pas passer pour une option.
 void Envoie(const std::string& imprimante, const std::string& fichier) {
     std::string sortie;
@@ -79,7 +70,7 @@ void Imprime() {
     const std::string fichier = pc::Cp437_vers_utf8(nom);
     std::string sortie;
     const std::string imprimante = Imprimante_de(pc::Lance_programme({"lpstat", "-d"}, sortie), sortie);
-    if (imprimante.empty() || !Oui(fichier + " écrit. Imprimer sur " + imprimante + " (O/N) ?")) {
+    if (imprimante.empty() || Question_o_n_echap(fichier + " écrit. Imprimer sur " + imprimante + " (O/N) ?") != 'O') {
         Message_momentane("Relevé écrit : " + fichier);
         return;
     }

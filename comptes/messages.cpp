@@ -37,4 +37,12 @@ char Reponse_o_n_echap() {
     }
 }
 
+char Question_o_n_echap(const std::string& utf8) {
+    const LIGNE_25 gardee = Garde_ligne_25();
+    Ecrit_ligne_25(utf8, A_ALERTE);
+    const char reponse = Reponse_o_n_echap();
+    Remet_ligne_25(gardee);
+    return reponse;
+}
+
 }  // namespace comptes

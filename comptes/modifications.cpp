@@ -18,10 +18,7 @@ void Oublie_modifications() { en_attente = false; }
 
 void Change_usager() {
     if (Modifications_en_attente()) {
-        const LIGNE_25 gardee = Garde_ligne_25();
-        Ecrit_ligne_25("Enregistrer les modifications (O/N) ?", A_ALERTE);
-        const char reponse = Reponse_o_n_echap();
-        Remet_ligne_25(gardee);
+        const char reponse = Question_o_n_echap("Enregistrer les modifications (O/N) ?");
         if (reponse == ecran::T_ECHAP) return;
         if (reponse == 'O') Sauve_compte();
     }
