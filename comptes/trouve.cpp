@@ -3,7 +3,6 @@
 #include "comptes/messages.h"
 #include "comptes/recherche.h"
 #include "comptes/registre_ecran.h"
-#include "comptes/zone_ecran.h"
 
 namespace comptes {
 namespace {
@@ -16,7 +15,7 @@ TEXTE derniere_recherche;  // offerte de nouveau au F5 suivant
 
 // Le texte à chercher ; rien après Échap.
 bool Demande(TEXTE& texte) {
-    const ZONE_ECRAN etat(25, 25);
+    const LIGNE_25 gardee = Garde_ligne_25();
     ecran::Ecrit_xy(1, 25, ecran::Repete(' ', 79), A_BLANC);
     ecran::Ecrit_xy(2, 25, "Trouver :", A_BLANC);
     ecran::TOUCHE touche = 0;
@@ -25,7 +24,7 @@ bool Demande(TEXTE& texte) {
         ecran::Saisie_proposee(saisi, 1, 7, COLONNE_CHAMP, 25, LARGEUR_CHAMP, touche);
         if (touche == ecran::T_ENTREE) texte = ecran::Sans_blancs_droite(saisi);
     } while (touche != ecran::T_ENTREE && touche != ecran::T_ECHAP);
-    etat.Remet();
+    Remet_ligne_25(gardee);
     return touche == ecran::T_ENTREE && !texte.empty();
 }
 
