@@ -9,6 +9,15 @@ namespace {
 
 constexpr int DUREE_MESSAGE_MS = 2000, TRANCHE_MS = 50;
 
+char Reponse_o_n_echap() {
+    for (;;) {
+        const ecran::TOUCHE k = ecran::Lit_touche();
+        if (k == ecran::T_ECHAP) return ecran::T_ECHAP;
+        const char c = ecran::Majuscules(ecran::TEXTE(1, static_cast<char>(k)))[0];
+        if (c == 'O' || c == 'N') return c;
+    }
+}
+
 }  // namespace
 
 void Ecrit_ligne_25(const std::string& utf8, std::uint8_t attribut) {
@@ -26,15 +35,6 @@ void Message_momentane(const std::string& utf8) {
 void Refus(const std::string& utf8) {
     pc::Sonnerie();
     Message_momentane(utf8);
-}
-
-char Reponse_o_n_echap() {
-    for (;;) {
-        const ecran::TOUCHE k = ecran::Lit_touche();
-        if (k == ecran::T_ECHAP) return ecran::T_ECHAP;
-        const char c = ecran::Majuscules(ecran::TEXTE(1, static_cast<char>(k)))[0];
-        if (c == 'O' || c == 'N') return c;
-    }
 }
 
 char Question_o_n_echap(const std::string& utf8) {

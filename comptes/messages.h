@@ -22,10 +22,8 @@ void Message_momentane(const std::string& utf8);
 // Une touche refusée : la sonnerie, et pourquoi, pour un moment.
 void Refus(const std::string& utf8);
 
-// Lit les touches jusqu'à O, N (sans égard à la casse) ou Échap ; rend 'O', 'N' ou 27.
-char Reponse_o_n_echap();
-
-// La question sur la ligne 25 le temps de la réponse (comme Reponse_o_n_echap).
+// La question sur la ligne 25 le temps de la réponse : lit les touches jusqu'à O, N
+// (sans égard à la casse) ou Échap ; rend 'O', 'N' ou 27.
 char Question_o_n_echap(const std::string& utf8);
 
 }  // namespace comptes
