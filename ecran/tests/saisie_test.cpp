@@ -35,13 +35,17 @@ struct ISSUE {
     int touche;
 };
 
-ISSUE Saisit(SIMULE& s, const CHAMP& champ, const std::vector<ETAPE>& script) {
+void Tape_script(SIMULE& s, const std::vector<ETAPE>& script) {
     for (const ETAPE& e : script) {
         if (auto texte = std::get_if<const char*>(&e))
             s.Tape(*texte);
         else
             s.Touche(std::get<std::uint16_t>(e));
     }
+}
+
+ISSUE Saisit(SIMULE& s, const CHAMP& champ, const std::vector<ETAPE>& script) {
+    Tape_script(s, script);
     TEXTE texte = champ.depart;
     ecran::TOUCHE touche = PAS_DE_TOUCHE;
     int statut = pc::simule::Execute(s, [&] {
@@ -293,12 +297,7 @@ TEST_F(Date, NouvelleDateAbandonneeParEchapSurVide) {
     for (const CAS& c : cas) {
         SIMULE t;
         t.Fixe_instant({1998, 7, 14, 2, 0});
-        for (const ETAPE& e : c.script) {
-            if (auto texte = std::get_if<const char*>(&e))
-                t.Tape(*texte);
-            else
-                t.Touche(std::get<std::uint16_t>(e));
-        }
+        Tape_script(t, c.script);
         TEXTE texte;
         ecran::TOUCHE touche = PAS_DE_TOUCHE;
         int statut = pc::simule::Execute(t, [&] { ecran::Saisie_nouvelle_date(texte, 1, 7, COLONNE, LIGNE, 8, touche); });
