@@ -20,7 +20,10 @@ TEXTE Montant_point(double valeur) {
 }
 
 TEXTE Propre(const TEXTE& texte) {
-    return ecran::Sans_blancs_droite(ecran::Sans_blancs_gauche(Sans_commandes(texte)));
+    const TEXTE propre = Sans_commandes(texte);
+    // Les coupes de blancs de la boîte à outils rendent tel quel un texte tout blanc.
+    if (propre.find_first_not_of(' ') == TEXTE::npos) return {};
+    return ecran::Sans_blancs_droite(ecran::Sans_blancs_gauche(propre));
 }
 
 DATE_COMPLETE Date_ou_precedente(const OPERATION& op, int annee_du_jour, DATE_COMPLETE& precedente) {

@@ -153,6 +153,17 @@ TEST_F(EXPORT, LeQifDonneChaqueChampASaLettre) {
               "D05/02/2005\nT-30.00\nN7\nPDupont, Jean \"fils\"\nCX\n^\n");
 }
 
+// Des champs tapés en blancs seulement sont des champs vides : ni « N   » en QIF, ni un
+// compte « Catégories:  » au journal.
+TEST_F(EXPORT, UnChampDeBlancsSeulementEstVide) {
+    Ecrit("ABC.BIB", Nom_enregistre("Courant"));
+    Ecrit("ABC.$1", Fichier_de({{"01/01/05", "   ", "   ", "    ", "  ", " ", -7.25, ' '}}));
+    ASSERT_EQ(Lance({"--exporte", "qif", "abc"}), 0) << erreur;
+    EXPECT_EQ(sortie, "!Account\nNCourant\nTBank\n^\n!Type:Bank\nD01/01/2005\nT-7.25\n^\n");
+    ASSERT_EQ(Lance({"--exporte", "ledger", "abc"}), 0) << erreur;
+    EXPECT_NE(sortie.find("    Catégories:Sans catégorie"), std::string::npos) << sortie;
+}
+
 // Un solde d'Actif:Courant lu par un outil de comptabilité ; le premier nombre de sa sortie.
 double Solde_lu(const std::string& outil, const std::string& journal, const std::vector<std::string>& filtre) {
     std::vector<std::string> arguments = {outil, "-f", journal, "balance", "Actif:Courant"};
