@@ -50,12 +50,16 @@ std::string Forme_dos(std::string_view cp437) {
     return s;
 }
 
+// Un nom qui mènerait hors du dossier courant (séparateur, ou nul qui le couperait).
+bool Hors_du_dossier(std::string_view nom) {
+    return nom.find_first_of(std::string_view("/\\\0", 3)) != std::string_view::npos;
+}
+
 // Le nom sur l'hôte d'un nom DOS : l'entrée existante de même nom à la casse
 // près (la graphie exacte d'abord), sinon le nom tapé en UTF-8.
 int Nom_hote(DISQUE& disque, std::string_view nom_dos, std::string& hote, bool& existe) {
     if (nom_dos.empty()) return DOS_FICHIER_INTROUVABLE;
-    if (nom_dos.find_first_of(std::string_view("/\\\0", 3)) != std::string_view::npos)
-        return DOS_CHEMIN_INTROUVABLE;
+    if (Hors_du_dossier(nom_dos)) return DOS_CHEMIN_INTROUVABLE;
     hote = Cp437_vers_utf8(nom_dos);
     // La graphie exacte sans parcourir le dossier : le cas courant, à chaque ouverture.
     existe = disque.Existe(hote);
@@ -184,7 +188,7 @@ int Dos_ecriture_possible(std::string_view nom) {
 int Dos_verrouille(std::string_view nom, VERROU_DOS& verrou, long& detenteur) {
     verrou = AUCUN_VERROU;
     detenteur = 0;
-    if (nom.find_first_of(std::string_view("/\\\0", 3)) != std::string_view::npos) return DOS_CHEMIN_INTROUVABLE;
+    if (Hors_du_dossier(nom)) return DOS_CHEMIN_INTROUVABLE;
     return Disque().Verrouille("." + Cp437_vers_utf8(Forme_dos(nom)) + ".verrou", verrou, detenteur);
 }
 
@@ -195,7 +199,7 @@ void Dos_deverrouille(VERROU_DOS& verrou) {
 
 int Dos_sauvetage(std::string_view nom, std::string_view octets, std::string& chemin) {
     chemin.clear();
-    if (nom.find_first_of(std::string_view("/\\\0", 3)) != std::string_view::npos) return DOS_CHEMIN_INTROUVABLE;
+    if (Hors_du_dossier(nom)) return DOS_CHEMIN_INTROUVABLE;
     return Disque().Sauvetage(Cp437_vers_utf8(nom), octets.data(), octets.size(), chemin);
 }
 

@@ -65,10 +65,10 @@ TEST(Console, DefilementDUnRectangleQuiDebordeRameneALEcran) {
     };
     auto ecran_apres = [](void (*defile)(int, int, int, int), int c1, int l1, int c2, int l2) {
         SIMULE s;
-        for (int l = 1; l <= 25; ++l) {
-            pc::Va_xy(1, l);
-            for (int c = 0; c < 80; ++c) pc::Ecrit_console(std::string(1, static_cast<char>('A' + (l + c) % 26)));
-        }
+        // En mémoire vidéo : écrire la dernière case par la console ferait défiler l'écran.
+        for (int l = 1; l <= 25; ++l)
+            for (int c = 0; c < 80; ++c)
+                pc::Memoire_video()[((l - 1) * 80 + c) * 2] = static_cast<std::uint8_t>('A' + (l + c) % 26);
         pc::Fixe_attribut_texte(0x70);
         defile(c1, l1, c2, l2);
         return s.Texte_ecran();
@@ -78,7 +78,9 @@ TEST(Console, DefilementDUnRectangleQuiDebordeRameneALEcran) {
             EXPECT_EQ(ecran_apres(defile, c.c1, c.l1, c.c2, c.l2), ecran_apres(defile, c.d1, c.k1, c.d2, c.k2))
                 << c.c1 << "," << c.l1 << "," << c.c2 << "," << c.l2;
     // Tout hors de l'écran, ou à l'envers : rien ne bouge.
-    const std::string intact = ecran_apres(&pc::Defile_haut, 1, 1, 0, 0);
+    // La référence sans aucun défilement : un rectangle vide ne la fixe pas lui-même.
+    const std::string intact = ecran_apres([](int, int, int, int) {}, 1, 1, 0, 0);
+    for (auto defile : {&pc::Defile_haut, &pc::Defile_bas}) EXPECT_EQ(ecran_apres(defile, 1, 1, 0, 0), intact);
     for (auto defile : {&pc::Defile_haut, &pc::Defile_bas}) {
         EXPECT_EQ(ecran_apres(defile, 81, 1, 90, 25), intact);
         EXPECT_EQ(ecran_apres(defile, 1, 26, 80, 40), intact);

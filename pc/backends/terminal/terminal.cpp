@@ -226,9 +226,7 @@ void TERMINAL::Sonde() {
     const COULEURS couleurs = Couleurs_directes() ? COULEURS::DIRECTES
                               : capacites.couleurs >= 16 ? COULEURS::SEIZE
                                                          : COULEURS::HUIT;
-    const char* term = std::getenv("TERM");
-    const bool console = term && std::strncmp(term, "linux", 5) == 0;
-    graphique.reset(module->Cree(annonces, reponses, sous_tmux, couleurs, console));
+    graphique.reset(module->Cree(annonces, reponses, sous_tmux, couleurs, capacites.console_linux));
 }
 
 bool TERMINAL::Graphique_possible() {

@@ -95,8 +95,7 @@ void Charge_formes(CAPACITES& c) {
         c.forme_normale = Avec_parametres(ss, 0);
         return;
     }
-    const char* term = std::getenv("TERM");
-    if (term && std::strncmp(term, "linux", 5) == 0) {
+    if (c.console_linux) {
         c.bloc = "\x1b[?6c";
         c.souligne = "\x1b[?2c";
         c.forme_normale = "\x1b[?0c";
@@ -135,6 +134,7 @@ bool Charge_terminfo(int fd, CAPACITES& c, std::string& raison) {
     if (c.attributs_normaux.empty()) c.attributs_normaux = "\x1b[0m";
     c.place = FORMAT(Chaine("cup"));
     c.couleurs = tigetnum(const_cast<char*>("colors"));
+    c.console_linux = std::strncmp(term, "linux", 5) == 0;
     Charge_mouvements(c.mouvements);
     Charge_formes(c);
     Charge_touches(c);

@@ -48,6 +48,7 @@ struct CAPACITES {
     FORMAT place;                                // cup
     MOUVEMENTS mouvements;
     int couleurs = 8;
+    bool console_linux = false;                  // TERM linux... : la console du noyau
     std::vector<std::pair<std::string, std::uint16_t>> touches;  // séquence -> mot BIOS
 };
 
