@@ -10,12 +10,11 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from comptes_ligne_commande import operation, texte  # noqa: E402
-from tmux_outils import TMUX  # noqa: E402
+from tmux_outils import TMUX, Bibliotheques  # noqa: E402
 
 
 def Cairo_charge(pid):
-    with open("/proc/%d/maps" % pid) as f:
-        return any("libcairo" in l for l in f)
+    return any("libcairo" in l for l in Bibliotheques(pid))
 
 
 def main():

@@ -14,7 +14,7 @@ import sys
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from tmux_outils import TMUX  # noqa: E402
+from tmux_outils import TMUX, Bibliotheques  # noqa: E402
 
 PROGRAMMES = [os.path.abspath(p) for p in sys.argv[1:3]]
 BIORYTHME = os.path.abspath(sys.argv[3])
@@ -25,11 +25,6 @@ FENETRE = ("libSDL2", "libX11", "libxcb", "libGL", "pc-fenetre.so")
 # Et l'image au terminal.
 IMAGE = ("libchafa", "libglib-2.0", "pc-terminal-image.so")
 INTERDITS = FENETRE + IMAGE
-
-
-def Bibliotheques(pid):
-    with open("/proc/%d/maps" % pid) as f:
-        return {l.split()[5] for l in f if len(l.split()) >= 6}
 
 
 class SANS_SDL(unittest.TestCase):

@@ -235,3 +235,9 @@ def Temps_cpu(pid):
     with open("/proc/%d/stat" % pid) as f:
         champs = f.read().rsplit(")", 1)[1].split()
     return (int(champs[11]) + int(champs[12])) / os.sysconf("SC_CLK_TCK")
+
+
+def Bibliotheques(pid):
+    """Les fichiers mappés par pid (bibliothèques, modules chargés), d'après /proc/PID/maps."""
+    with open("/proc/%d/maps" % pid) as f:
+        return {l.split()[5] for l in f if len(l.split()) >= 6}
