@@ -146,15 +146,11 @@ class COURSE(unittest.TestCase):
         self.assertGreaterEqual(passage, 10, "trop peu de passages dans le temps donné")
 
 
-def Pid(t):
-    with open(os.path.join(t.dossier, "pid")) as f:
-        return int(f.read())
-
-
 class TMUX_FINS(unittest.TestCase):
     def ouvre(self, t):
         Prepare(t.dossier)
-        t.lance("echo $$ > pid; exec %s" % PROGRAMME, dossier=t.dossier)
+        # exec : pas de sh entre le panneau et le programme, que Ctrl+\ tuerait.
+        t.lance("exec %s" % PROGRAMME, dossier=t.dossier)
         t.attend_texte("Utilisateur")
         t.tape("abc")
         t.touches("Enter")
@@ -172,7 +168,7 @@ class TMUX_FINS(unittest.TestCase):
                 self.ouvre_et_coche(t)
                 t.redimensionne(60, 20)
                 t.attend_texte("Agrandissez")
-                os.kill(Pid(t), signal_fin)
+                os.kill(t.processus(PROGRAMME), signal_fin)
                 self.assertEqual(t.attend_fin(), 0)
                 self.assertEqual(Lit(t.dossier, "abc.$1"), COCHE)
                 self.assertEqual(Lit(t.dossier, "abc.$1s"), INITIAL)
@@ -181,7 +177,7 @@ class TMUX_FINS(unittest.TestCase):
         for signal_fin in (signal.SIGINT, signal.SIGQUIT):
             with self.subTest(signal=signal_fin), TMUX() as t:
                 self.ouvre_et_coche(t)
-                os.kill(Pid(t), signal_fin)
+                os.kill(t.processus(PROGRAMME), signal_fin)
                 self.assertEqual(t.attend_fin(), 0)
                 self.assertEqual(Lit(t.dossier, "abc.$1"), COCHE)
 
@@ -200,7 +196,7 @@ class TMUX_FINS(unittest.TestCase):
             t.touches("Enter")
             t.tape("12")  # montant à moitié tapé
             t.attend(lambda: "12" in t.lignes()[8][10:19], quoi="le montant tapé")
-            os.kill(Pid(t), signal.SIGTERM)
+            os.kill(t.processus(PROGRAMME), signal.SIGTERM)
             self.assertEqual(t.attend_fin(), 0)
             self.assertEqual(Lit(t.dossier, "abc.$1"), INITIAL)
 
