@@ -25,6 +25,7 @@ import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from comptes_ligne_commande import operation, texte  # noqa: E402
 from tmux_outils import TMUX  # noqa: E402
 
 PROGRAMME = None
@@ -32,25 +33,14 @@ TAILLE = 75
 F3, F10 = b"\x1bOR", b"\x1b[21~"
 
 
-def Texte(t, capacite):
-    t = t.encode("cp437")
-    return bytes([len(t)]) + t + bytes(capacite - len(t))
-
-
-def Operation(date, categorie, marque=" "):
-    o = bytes(6) + Texte(date, 8) + Texte("", 7) + Texte("", 2) + Texte(categorie, 10) + Texte("", 20) + \
-        Texte("", 13) + bytes([2]) + marque.encode() + b" "
-    assert len(o) == TAILLE
-    return o
-
-
-INITIAL = Operation("01/01/98", "Report") + Operation("02/01/98", "Un")
+INITIAL = operation(0, "01/01/98", "Report") + operation(0, "02/01/98", "Un")
+assert len(INITIAL) == 2 * TAILLE
 COCHE = INITIAL[:TAILLE + 73] + b"X" + INITIAL[TAILLE + 74:]
 
 
 def Prepare(dossier):
     with open(os.path.join(dossier, "abc.bib"), "wb") as f:
-        f.write(Texte("Courant", 8))
+        f.write(texte("Courant", 8))
     with open(os.path.join(dossier, "abc.$1"), "wb") as f:
         f.write(INITIAL)
 
