@@ -40,10 +40,13 @@ class DeuxInstances(unittest.TestCase):
         return t
 
     def ouvre_abc(self):
-        """Un premier programme sur abc, son compte 1 ouvert, une coche posée (pas encore sauvée)."""
+        """Un premier programme sur abc, son compte 1 (Courant) ouvert."""
         a = self.terminal()
         a.tape("abc")
         a.touches("Enter")
+        a.tape("Courant")
+        a.touches("Enter")
+        a.attend_texte("Report")
         return a
 
     def refus(self, t):
@@ -56,9 +59,6 @@ class DeuxInstances(unittest.TestCase):
 
     def test_le_second_est_refuse_et_rien_ne_se_perd(self):
         a = self.ouvre_abc()
-        a.tape("Courant")
-        a.touches("Enter")
-        a.attend_texte("Report")
         a.touches("F3")
         a.attend_texte("  1 /   1")
 
@@ -97,9 +97,6 @@ class DeuxInstances(unittest.TestCase):
 
     def test_un_premier_tue_ne_laisse_aucun_verrou(self):
         a = self.ouvre_abc()
-        a.tape("Courant")
-        a.touches("Enter")
-        a.attend_texte("Report")
         b = self.terminal()
         b.tape("abc")
         b.touches("Enter")

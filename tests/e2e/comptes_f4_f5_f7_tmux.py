@@ -10,27 +10,11 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from comptes_ligne_commande import operation, texte  # noqa: E402
-from tmux_outils import TMUX  # noqa: E402
-
-
-def Pid_de(t, nom):
-    """Le processus du programme, sous le sh du panneau."""
-    a_voir = [int(t.etat("#{pane_pid}"))]
-    while a_voir:
-        pid = a_voir.pop()
-        with open("/proc/%d/task/%d/children" % (pid, pid)) as f:
-            enfants = [int(e) for e in f.read().split()]
-        for enfant in enfants:
-            with open("/proc/%d/comm" % enfant) as f:
-                if f.read().strip() == nom:
-                    return enfant
-        a_voir += enfants
-    raise AssertionError("processus %s introuvable" % nom)
+from tmux_outils import TMUX, Bibliotheques  # noqa: E402
 
 
 def Cairo_charge(pid):
-    with open("/proc/%d/maps" % pid) as f:
-        return any("libcairo" in l for l in f)
+    return any("libcairo" in l for l in Bibliotheques(pid))
 
 
 def main():
@@ -58,7 +42,7 @@ def main():
         t.touches("Enter")
         t.attend_texte("3 /   3")
         avant = t.texte()
-        pid = Pid_de(t, "comptes")
+        pid = t.processus("comptes")
         assert not Cairo_charge(pid), "cairo chargé dès le démarrage"
 
         t.touches("F4")

@@ -25,6 +25,7 @@ import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from comptes_ligne_commande import operation, texte  # noqa: E402
 from tmux_outils import TMUX  # noqa: E402
 
 PROGRAMME = None
@@ -32,25 +33,14 @@ TAILLE = 75
 F3, F10 = b"\x1bOR", b"\x1b[21~"
 
 
-def Texte(t, capacite):
-    t = t.encode("cp437")
-    return bytes([len(t)]) + t + bytes(capacite - len(t))
-
-
-def Operation(date, categorie, marque=" "):
-    o = bytes(6) + Texte(date, 8) + Texte("", 7) + Texte("", 2) + Texte(categorie, 10) + Texte("", 20) + \
-        Texte("", 13) + bytes([2]) + marque.encode() + b" "
-    assert len(o) == TAILLE
-    return o
-
-
-INITIAL = Operation("01/01/98", "Report") + Operation("02/01/98", "Un")
+INITIAL = operation(0, "01/01/98", "Report") + operation(0, "02/01/98", "Un")
+assert len(INITIAL) == 2 * TAILLE
 COCHE = INITIAL[:TAILLE + 73] + b"X" + INITIAL[TAILLE + 74:]
 
 
 def Prepare(dossier):
     with open(os.path.join(dossier, "abc.bib"), "wb") as f:
-        f.write(Texte("Courant", 8))
+        f.write(texte("Courant", 8))
     with open(os.path.join(dossier, "abc.$1"), "wb") as f:
         f.write(INITIAL)
 
@@ -146,15 +136,11 @@ class COURSE(unittest.TestCase):
         self.assertGreaterEqual(passage, 10, "trop peu de passages dans le temps donné")
 
 
-def Pid(t):
-    with open(os.path.join(t.dossier, "pid")) as f:
-        return int(f.read())
-
-
 class TMUX_FINS(unittest.TestCase):
     def ouvre(self, t):
         Prepare(t.dossier)
-        t.lance("echo $$ > pid; exec %s" % PROGRAMME, dossier=t.dossier)
+        # exec : pas de sh entre le panneau et le programme, que Ctrl+\ tuerait.
+        t.lance("exec %s" % PROGRAMME, dossier=t.dossier)
         t.attend_texte("Utilisateur")
         t.tape("abc")
         t.touches("Enter")
@@ -172,7 +158,7 @@ class TMUX_FINS(unittest.TestCase):
                 self.ouvre_et_coche(t)
                 t.redimensionne(60, 20)
                 t.attend_texte("Agrandissez")
-                os.kill(Pid(t), signal_fin)
+                os.kill(t.processus(PROGRAMME), signal_fin)
                 self.assertEqual(t.attend_fin(), 0)
                 self.assertEqual(Lit(t.dossier, "abc.$1"), COCHE)
                 self.assertEqual(Lit(t.dossier, "abc.$1s"), INITIAL)
@@ -181,7 +167,7 @@ class TMUX_FINS(unittest.TestCase):
         for signal_fin in (signal.SIGINT, signal.SIGQUIT):
             with self.subTest(signal=signal_fin), TMUX() as t:
                 self.ouvre_et_coche(t)
-                os.kill(Pid(t), signal_fin)
+                os.kill(t.processus(PROGRAMME), signal_fin)
                 self.assertEqual(t.attend_fin(), 0)
                 self.assertEqual(Lit(t.dossier, "abc.$1"), COCHE)
 
@@ -200,7 +186,7 @@ class TMUX_FINS(unittest.TestCase):
             t.touches("Enter")
             t.tape("12")  # montant à moitié tapé
             t.attend(lambda: "12" in t.lignes()[8][10:19], quoi="le montant tapé")
-            os.kill(Pid(t), signal.SIGTERM)
+            os.kill(t.processus(PROGRAMME), signal.SIGTERM)
             self.assertEqual(t.attend_fin(), 0)
             self.assertEqual(Lit(t.dossier, "abc.$1"), INITIAL)
 

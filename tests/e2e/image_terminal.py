@@ -11,7 +11,6 @@ affichage (pilote « disk » : ses premières notes à leur fréquence), Échap 
 
 import array
 import os
-import subprocess
 import sys
 import time
 import unittest
@@ -94,9 +93,7 @@ class Biorythme(unittest.TestCase):
             self.Verifie_axes(t)
             self.assertNotIn("14610", t.texte())
             # Le graphique montré, le programme attend la touche en dormant.
-            session = t.etat("#{pane_pid}")
-            pid = int(subprocess.run(["pgrep", "-x", "biorythme", "-s", session], capture_output=True,
-                                     text=True).stdout.split()[0])
+            pid = t.processus("biorythme")
             avant = Temps_cpu(pid)
             time.sleep(1)
             self.assertLess(Temps_cpu(pid) - avant, 0.05)

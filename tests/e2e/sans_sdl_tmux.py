@@ -14,7 +14,7 @@ import sys
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from tmux_outils import TMUX  # noqa: E402
+from tmux_outils import TMUX, Bibliotheques  # noqa: E402
 
 PROGRAMMES = [os.path.abspath(p) for p in sys.argv[1:3]]
 BIORYTHME = os.path.abspath(sys.argv[3])
@@ -25,25 +25,6 @@ FENETRE = ("libSDL2", "libX11", "libxcb", "libGL", "pc-fenetre.so")
 # Et l'image au terminal.
 IMAGE = ("libchafa", "libglib-2.0", "pc-terminal-image.so")
 INTERDITS = FENETRE + IMAGE
-
-
-def Descendant(t, nom):
-    a_voir = [int(t.etat("#{pane_pid}"))]
-    while a_voir:
-        pid = a_voir.pop()
-        with open("/proc/%d/task/%d/children" % (pid, pid)) as f:
-            enfants = [int(e) for e in f.read().split()]
-        for enfant in enfants:
-            with open("/proc/%d/comm" % enfant) as f:
-                if f.read().strip() == nom[:15]:
-                    return enfant
-        a_voir += enfants
-    raise AssertionError("processus %s introuvable" % nom)
-
-
-def Bibliotheques(pid):
-    with open("/proc/%d/maps" % pid) as f:
-        return {l.split()[5] for l in f if len(l.split()) >= 6}
 
 
 class SANS_SDL(unittest.TestCase):
@@ -57,7 +38,7 @@ class SANS_SDL(unittest.TestCase):
                     t.lance(commande)
                     # Le premier écran dessiné : le démarrage est fini.
                     t.attend(lambda: t.texte().strip(), quoi="premier écran")
-                    pid = Descendant(t, os.path.basename(programme))
+                    pid = t.processus(programme)
                     libs = Bibliotheques(pid)
                     self.assertTrue(any("libc.so" in l for l in libs), libs)  # la lecture a bien marché
                     charges = sorted(l for l in libs if any(i in l for i in INTERDITS))
@@ -67,7 +48,7 @@ class SANS_SDL(unittest.TestCase):
         with TMUX() as t:
             t.lance("unset DISPLAY WAYLAND_DISPLAY; PC_GRAPHIQUE=terminal exec %s" % BIORYTHME)
             t.attend(lambda: "BIORYTHMES" in t.texte(), quoi="écran titre")
-            pid = Descendant(t, "biorythme")
+            pid = t.processus("biorythme")
             for date in ("01/01/1950", "01/01/1990"):
                 t.tape(date)
                 t.touches("Enter")

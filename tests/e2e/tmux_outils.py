@@ -130,6 +130,21 @@ class TMUX:
         """Un format tmux du panneau : #{alternate_on}, #{cursor_flag}, #{pane_dead_status}..."""
         return self.tmux("display", "-p", format_tmux).strip()
 
+    def processus(self, nom):
+        """Le pid du programme nom parmi les descendants du panneau (sh, faketime s'intercalent)."""
+        nom = os.path.basename(nom)[:15]  # /proc/<pid>/comm est tronqué à 15 caractères
+        a_voir = [int(self.etat("#{pane_pid}"))]
+        while a_voir:
+            pid = a_voir.pop()
+            with open("/proc/%d/task/%d/children" % (pid, pid)) as f:
+                enfants = [int(e) for e in f.read().split()]
+            for enfant in enfants:
+                with open("/proc/%d/comm" % enfant) as f:
+                    if f.read().strip() == nom:
+                        return enfant
+            a_voir += enfants
+        raise AssertionError("processus %s introuvable" % nom)
+
     def redimensionne(self, largeur, hauteur):
         self.largeur, self.hauteur = largeur, hauteur
         self.tmux("resize-window", "-x", str(largeur), "-y", str(hauteur))
@@ -220,3 +235,9 @@ def Temps_cpu(pid):
     with open("/proc/%d/stat" % pid) as f:
         champs = f.read().rsplit(")", 1)[1].split()
     return (int(champs[11]) + int(champs[12])) / os.sysconf("SC_CLK_TCK")
+
+
+def Bibliotheques(pid):
+    """Les fichiers mappés par pid (bibliothèques, modules chargés), d'après /proc/PID/maps."""
+    with open("/proc/%d/maps" % pid) as f:
+        return {l.split()[5] for l in f if len(l.split()) >= 6}

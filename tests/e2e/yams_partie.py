@@ -64,21 +64,6 @@ def De(t, i):
     return [(lignes[4 * (i - 1) + l] + " " * 80)[49:56].replace("☻", "o") for l in range(3)]
 
 
-def Pid_du_jeu(t):
-    """Le processus du jeu parmi les descendants du panneau (faketime s'intercale)."""
-    a_voir = [int(t.etat("#{pane_pid}"))]
-    while a_voir:
-        pid = a_voir.pop()
-        with open("/proc/%d/task/%d/children" % (pid, pid)) as f:
-            enfants = [int(e) for e in f.read().split()]
-        for enfant in enfants:
-            with open("/proc/%d/comm" % enfant) as f:
-                if f.read().strip() == os.path.basename(PROGRAMME):
-                    return enfant
-        a_voir += enfants
-    raise AssertionError("processus du jeu introuvable")
-
-
 class PARTIE(unittest.TestCase):
     def test_partie_entiere_contre_l_ordinateur(self):
         with TMUX() as t:
@@ -103,7 +88,7 @@ class PARTIE(unittest.TestCase):
         self.assertEqual(Ligne(t, 2)[45], "1")  # numéro du dé 1
 
     def repos_en_attente(self, t):
-        pid = Pid_du_jeu(t)
+        pid = t.processus(PROGRAMME)
         avant = Temps_cpu(pid)
         time.sleep(3)
         self.assertLess(Temps_cpu(pid) - avant, 0.03)
