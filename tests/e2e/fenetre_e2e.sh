@@ -25,9 +25,11 @@ xvfb_verifie_points "$dossier/texte25.png" \
     16 5 FFFF55  19 5 FFFF55  20 5 0000AA  23 15 0000AA \
     639 399 FFFFFF  632 384 FFFFFF  24 0 000000
 
-# Les touches : lettre, accent (par le texte), F1, Alt+x, Ctrl+a, Maj+Tab, Entrée, Échap
+# Les touches : lettre, accent (par le texte), touches mortes, F1, Alt+x, Ctrl+a, Maj+Tab, Entrée, Échap
 # du pavé numérique sans Verr Num (Début) ; chacune une seule fois.
 xvfb_tape "$id" "aé"
+# Touches mortes, composées par la méthode de saisie de X : ^ puis e donne ê, ¨ puis i donne ï.
+xvfb_touches "$id" dead_circumflex e dead_diaeresis i
 xvfb_touches "$id" F1 alt+x ctrl+a shift+Tab Return KP_Home
 xvfb_attend_ligne "$dossier/sortie.txt" '^4700' || true
 
@@ -86,6 +88,8 @@ xvfb_verifie "statut de sortie" "$?" 5
 attendu="PRET
 1E61 00
 0082 00
+1288 00
+178B 00
 3B00 00
 2D00 08
 1E01 04
