@@ -3,8 +3,6 @@
 set(CPACK_PACKAGE_NAME pc-dos)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "pc-dos")
-set(MAINTENEUR_PAQUET "Mainteneurs de pc-dos <pc-dos@example.org>" CACHE STRING
-    "Champ Maintainer du paquet Debian")
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${MAINTENEUR_PAQUET}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
     "programmes DOS d'époque pour Linux : comptes, biorythme, briques, yams")

@@ -19,7 +19,7 @@ paquet=$tmp/cpack/pc-dos_${version}_$(dpkg --print-architecture).deb
 [ -f "$paquet" ] || echec "pas de $paquet"
 
 dpkg-deb --contents "$paquet" | awk '{print $6}' | sed 's,^\./,/,' >"$tmp/contenu.txt"
-attendus=(/usr/share/briques/MARSEILL.MUS)
+attendus=(/usr/share/briques/MARSEILL.MUS /usr/share/doc/pc-dos/changelog.gz)
 for p in comptes biorythme briques yams; do
     case $p in comptes | biorythme) s=1 ;; *) s=6 ;; esac
     attendus+=(/usr/bin/$p /usr/share/applications/$p.desktop
@@ -44,6 +44,11 @@ for d in console-data console-setup-linux libc6 libsdl2-2.0-0 libtinfo6 libcairo
     grep -q "^ *$d\b" <<<"$depends" || echec "Depends sans $d : $(champ Depends)"
 done
 grep -q "^ *cups-client\b" <<<"$(champ Suggests | tr ',' '\n')" || echec "Suggests sans cups-client : $(champ Suggests)"
+# Le journal des versions se lit comme Debian le lit, à la version du paquet.
+journal=$(dpkg-deb --fsys-tarfile "$paquet" | tar -xO ./usr/share/doc/pc-dos/changelog.gz | gzip -dc)
+[ "$(dpkg-parsechangelog -l - -S Version <<<"$journal")" = "$version" ] || echec "journal des versions : $journal"
+[ "$(dpkg-parsechangelog -l - -S Maintainer <<<"$journal")" = "$(champ Maintainer)" ] \
+    || echec "journal des versions : mainteneur $(dpkg-parsechangelog -l - -S Maintainer <<<"$journal")"
 description=$(champ Description)
 grep -q "registre de comptes bancaires" <<<"$description" || echec "description française absente"
 grep -q "bank account register" <<<"$description" || echec "description anglaise absente"
