@@ -111,17 +111,13 @@ int DISQUE_POSIX::Synchronise_dossier(const std::string& nom) {
     return resultat;
 }
 
+// La cible, celle que Cree_a_cote remplacerait, doit pouvoir s'écrire en place
+// (access voit aussi le propriétaire et un montage en lecture seule) et son
+// dossier recevoir le provisoire.
 int DISQUE_POSIX::Ecriture_possible(const std::string& nom) {
-    const std::string chemin = Chemin(nom);
-    struct stat etat {};
-    std::string cible = chemin;
-    bool present = lstat(chemin.c_str(), &etat) == 0;
-    if (present && S_ISLNK(etat.st_mode)) {
-        cible = Cible(chemin);
-        present = stat(cible.c_str(), &etat) == 0;
-    }
-    if (present && (S_ISDIR(etat.st_mode) || posix::Sans_droit_d_ecriture(etat) || access(cible.c_str(), W_OK) != 0))
-        return ACCES_REFUSE;
+    const std::string cible = Cible(Chemin(nom));
+    if (int code = posix::Verifie_ecriture_permise(cible)) return code;
+    if (access(cible.c_str(), W_OK) != 0 && errno != ENOENT) return ACCES_REFUSE;
     return Dossier_inscriptible(Coupe_chemin(cible).first);
 }
 
