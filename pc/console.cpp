@@ -159,11 +159,29 @@ std::string Lit_ligne(std::size_t longueur_max) {
     return ligne;
 }
 
-void Attend_ms(unsigned millisecondes) {
+namespace {
+
+std::int64_t Echeance(unsigned millisecondes) { return Backend().Temps_us() + std::int64_t{millisecondes} * 1000; }
+
+// Dort sur l'entrée jusqu'à fin ; avec sur_touche, une touche déposée réveille tout de
+// suite. Vrai si une touche est arrivée pendant le sommeil.
+bool Dort_jusqu_a(std::int64_t fin, bool sur_touche) {
     BACKEND& b = Backend();
-    const std::int64_t fin = b.Temps_us() + std::int64_t{millisecondes} * 1000;
-    for (std::int64_t reste = fin - b.Temps_us(); reste > 0; reste = fin - b.Temps_us())
+    const std::uint32_t depots = Clavier_depots();
+    for (std::int64_t reste = fin - b.Temps_us(); reste > 0; reste = fin - b.Temps_us()) {
         Rafraichit_et_attend(reste);
+        if (sur_touche && Clavier_depots() != depots) return true;
+    }
+    return Clavier_depots() != depots;
+}
+
+}  // namespace
+
+void Attend_ms(unsigned millisecondes) { Dort_jusqu_a(Echeance(millisecondes), false); }
+
+bool Attend_touche_ms(unsigned millisecondes) {
+    const std::int64_t fin = Echeance(millisecondes);
+    return Touche_frappee() || Dort_jusqu_a(fin, true);
 }
 
 void Sonnerie() { Backend().Sonnerie(); }

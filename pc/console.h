@@ -42,6 +42,9 @@ std::string Lit_ligne(std::size_t longueur_max = 255);
 
 // Attend en dormant ; les touches tapées pendant l'attente restent dans le tampon.
 void Attend_ms(unsigned millisecondes);
+// Attend au plus ce temps qu'une touche soit frappée, endormi sur l'entrée ; vrai si
+// une touche attend (elle reste dans le tampon).
+bool Attend_touche_ms(unsigned millisecondes);
 
 void Sonnerie();
 

@@ -116,6 +116,28 @@ TEST(Console, AttenteEnTempsVirtuelEtFinDuScript) {
     EXPECT_EQ(pc::simule::Execute(s, [] { pc::Lit_caractere(); }), -1);
 }
 
+// Réveillée par la touche, pas au bout du délai ; la touche reste à lire.
+TEST(Console, AttenteDUneToucheFinitALaToucheOuAuDelai) {
+    struct CAS {
+        std::int64_t touche_us;  // < 0 : aucune
+        bool frappee;
+        std::int64_t temps_us;   // à la fin de l'attente
+    };
+    for (const CAS& c : {CAS{333000, true, 333000}, CAS{-1, false, 2000000}, CAS{2500000, false, 2000000}}) {
+        SIMULE s;
+        if (c.touche_us >= 0) s.Touche_a(c.touche_us, pc::bios::Caractere('x'));
+        EXPECT_EQ(pc::Attend_touche_ms(2000), c.frappee) << c.touche_us;
+        EXPECT_EQ(s.temps_us, c.temps_us) << c.touche_us;
+        EXPECT_EQ(pc::Touche_frappee(), c.frappee) << c.touche_us;
+    }
+    SIMULE s;
+    s.Touche_a(0, pc::bios::Caractere('y'));
+    pc::Attend_ms(10);
+    EXPECT_TRUE(pc::Attend_touche_ms(2000));  // déjà là : sans attendre
+    EXPECT_EQ(s.temps_us, 10000);
+    EXPECT_EQ(pc::Lit_caractere(), 'y');
+}
+
 }  // namespace
 
 namespace {
