@@ -27,8 +27,6 @@ FENETRE::FENETRE(std::string t, bool texte) : titre(std::move(t)), montre_texte(
 
 FENETRE::~FENETRE() { Rend(); }
 
-bool FENETRE::Affichage_annonce() { return fenetre::Affichage_annonce(); }
-
 bool FENETRE::Initialise_video() {
     if (video != 0) return video > 0;
     video = -1;

@@ -28,9 +28,6 @@ public:
     FENETRE(const FENETRE&) = delete;
     FENETRE& operator=(const FENETRE&) = delete;
 
-    // L'environnement annonce-t-il un affichage (X11, Wayland, ou SDL_VIDEODRIVER) ?
-    static bool Affichage_annonce();
-
     // Comme Attend_entree ; rend aussi la main quand le réveil sonne.
     void Attend(std::int64_t delai_us, REVEIL* reveil);
     bool Ouverte() const { return fenetre != nullptr; }

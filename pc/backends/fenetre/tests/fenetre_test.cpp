@@ -7,6 +7,7 @@
 
 #include <fcntl.h>
 
+#include "pc/backends/fenetre/affichage_annonce.h"
 #include "pc/backends/fenetre/compose.h"
 #include "pc/backends/fenetre/fenetre.h"
 #include "pc/backends/fenetre/reveil.h"
@@ -37,7 +38,7 @@ TEST_F(SANS_AFFICHAGE, LeGraphiqueNePeutPasDemarrer) {
     std::string erreur;
     std::unique_ptr<FENETRE> f = FENETRE::Cree("essai", false, erreur);
     ASSERT_TRUE(f);
-    EXPECT_FALSE(FENETRE::Affichage_annonce());
+    EXPECT_FALSE(Affichage_annonce());
     EXPECT_FALSE(f->Graphique_possible());
     f->Ouvre_graphique();
     EXPECT_FALSE(f->Ouverte());
