@@ -70,9 +70,7 @@ void RENDU::Attribut(ETAT_TERMINAL& e, std::uint32_t valeur, std::string& sortie
 }
 
 void RENDU::Ecrit_case(ETAT_TERMINAL& e, std::uint32_t valeur, int ligne, int colonne, std::string& sortie) const {
-    sortie += Deplacement(capacites, e, ligne, colonne);
-    e.ligne = ligne;
-    e.colonne = colonne;
+    Va(capacites, e, ligne, colonne, sortie);
     Attribut(e, valeur, sortie);
     Ajoute_glyphe(sortie, valeur);
     e.ombre[ligne * COLONNES + colonne] = valeur;
@@ -98,9 +96,8 @@ int RENDU::Efface_cases(ETAT_TERMINAL& e, const PAGE& cible, int ligne, int colo
 
     // Les deux voies laissent la même ombre et le même fond ; seul le curseur diffère.
     const REPERE avant(e, ligne);
-    std::string prefixe = Deplacement(capacites, e, ligne, colonne);
-    e.ligne = ligne;
-    e.colonne = colonne;
+    std::string prefixe;
+    Va(capacites, e, ligne, colonne, prefixe);
     Attribut(e, vide, prefixe);
     std::fill(e.ombre.begin() + ligne * COLONNES + colonne, e.ombre.begin() + ligne * COLONNES + derniere + 1, vide);
     const std::string& efface = m.efface_cases(n);
@@ -128,9 +125,7 @@ void RENDU::Ligne(ETAT_TERMINAL& e, const PAGE& cible, int ligne, bool efface_fi
         const int i = ligne * COLONNES + c;
         if (e.ombre[i] == t[c]) continue;
         if (c >= debut_fin) {
-            sortie += Deplacement(capacites, e, ligne, c);
-            e.ligne = ligne;
-            e.colonne = c;
+            Va(capacites, e, ligne, c, sortie);
             Attribut(e, t[c], sortie);
             sortie += capacites.mouvements.efface_fin_ligne;
             std::fill(e.ombre.begin() + i, e.ombre.begin() + (ligne + 1) * COLONNES, t[c]);
@@ -279,9 +274,7 @@ void RENDU::Curseur(const ECRAN_TEXTE& e, std::string& sortie) {
     if (voulue != forme) sortie += *voulue;
     forme = voulue;
     const POSITION_CURSEUR p = e.curseur[e.page_affichee];
-    sortie += Deplacement(capacites, etat, p.ligne, p.colonne);
-    etat.ligne = p.ligne;
-    etat.colonne = p.colonne;
+    Va(capacites, etat, p.ligne, p.colonne, sortie);
     if (curseur_visible != 1) sortie += capacites.montre_curseur;
     curseur_visible = 1;
 }

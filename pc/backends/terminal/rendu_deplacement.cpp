@@ -97,4 +97,10 @@ std::string Deplacement(const CAPACITES& k, const ETAT_TERMINAL& e, int ligne, i
     return *meilleur;
 }
 
+void Va(const CAPACITES& k, ETAT_TERMINAL& e, int ligne, int colonne, std::string& sortie) {
+    sortie += Deplacement(k, e, ligne, colonne);
+    e.ligne = ligne;
+    e.colonne = colonne;
+}
+
 }  // namespace pc::terminal
