@@ -10,6 +10,7 @@
 #include "pc/backends/fenetre/reveil.h"
 #include "pc/backends/hote/horloge_hote.h"
 #include "pc/cp437.h"
+#include "pc/graphique.h"
 
 namespace pc::fenetre {
 
@@ -56,18 +57,18 @@ int FENETRE::Echelle_qui_tient(int largeur, int hauteur) {
     return std::max(1, std::min(r.w * 9 / 10 / largeur, r.h * 9 / 10 / hauteur));
 }
 
-int FENETRE::Hauteur_image() const { return graphique_ouvert || !montre_texte ? 480 : Hauteur_texte(police_16); }
+int FENETRE::Hauteur_image() const { return graphique_ouvert || !montre_texte ? HAUTEUR_GRAPHIQUE : Hauteur_texte(police_16); }
 
 void FENETRE::Ouvre_fenetre() {
     if (fenetre || !Initialise_video()) return;
     const int hauteur = Hauteur_image();
-    int k = Echelle_qui_tient(640, hauteur);
+    int k = Echelle_qui_tient(LARGEUR_GRAPHIQUE, hauteur);
     // Cachée jusqu'à sa première image : elle paraît à la taille du mode qu'elle montre.
-    fenetre = SDL_CreateWindow(titre.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 640 * k, hauteur * k,
+    fenetre = SDL_CreateWindow(titre.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, LARGEUR_GRAPHIQUE * k, hauteur * k,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
     if (!fenetre) return;
     if (montre_texte) Surveille_perte_affichage();
-    SDL_SetWindowMinimumSize(fenetre, 640, hauteur);
+    SDL_SetWindowMinimumSize(fenetre, LARGEUR_GRAPHIQUE, hauteur);
     cadrage = {k, 0, 0};
     hauteur_image = hauteur;
     SDL_DisplayMode mode;

@@ -11,7 +11,7 @@ namespace {
 // Le VGA fait clignoter le curseur toutes les 16 images et le texte toutes les 32.
 constexpr std::int64_t DEMI_PERIODE_CURSEUR_US = 266667;
 constexpr std::int64_t DEMI_PERIODE_TEXTE_US = 2 * DEMI_PERIODE_CURSEUR_US;
-constexpr int LARGEUR_IMAGE = 640;
+constexpr int LARGEUR_IMAGE = LARGEUR_GRAPHIQUE;  // 80 colonnes de 8 pixels aussi
 
 // Ce qui, changé, change l'image : les 25 lignes montrées, le curseur, le mode, les phases.
 std::vector<std::uint8_t> Etat_texte(const ECRAN_TEXTE& e, CLIGNOTEMENT phase, bool& clignote) {
@@ -121,13 +121,13 @@ bool FENETRE::Envoie(const std::vector<ZONE>& zones) {
 }
 
 bool FENETRE::Presente_graphique_maintenant() {
-    Prepare_image(480);
-    static const std::vector<std::uint8_t> noir(LARGEUR_IMAGE * 480, 0);
+    Prepare_image(HAUTEUR_GRAPHIQUE);
+    static const std::vector<std::uint8_t> noir(LARGEUR_IMAGE * HAUTEUR_GRAPHIQUE, 0);
     const std::uint8_t* source = pixels ? pixels : noir.data();
     // Les rangées que la bibliothèque a touchées, quand c'est son image qu'on montre.
     std::vector<bool> a_voir = Prend_rangees_touchees();
     if (source != Pixels_graphiques()) a_voir.clear();
-    const std::size_t n = LARGEUR_IMAGE * 480;
+    const std::size_t n = LARGEUR_IMAGE * HAUTEUR_GRAPHIQUE;
     if (a_redessiner || graphique_montre.size() != n || image.size() != n) {
         graphique_montre.assign(source, source + n);
         image.resize(n);
@@ -136,7 +136,7 @@ bool FENETRE::Presente_graphique_maintenant() {
     }
     // Un programme qui redessine la même chose (le mur du casse-briques, à chaque passe)
     // ne coûte ni conversion ni envoi.
-    std::vector<ZONE> zones = Zones_changees(graphique_montre.data(), source, LARGEUR_IMAGE, 480, 1, a_voir);
+    std::vector<ZONE> zones = Zones_changees(graphique_montre.data(), source, LARGEUR_IMAGE, HAUTEUR_GRAPHIQUE, 1, a_voir);
     for (const ZONE& z : zones) {
         for (int y = z.y; y < z.y + z.hauteur; ++y) {
             std::size_t i = static_cast<std::size_t>(y) * LARGEUR_IMAGE + z.x;

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cstring>
 
+#include "pc/graphique.h"
+
 namespace pc::terminal {
 namespace {
-
-constexpr int LARGEUR = 640, HAUTEUR = 480;
 
 std::string Place_curseur(int ligne, int colonne) {
     return "\x1b[" + std::to_string(ligne + 1) + ';' + std::to_string(colonne + 1) + 'H';
@@ -58,10 +58,10 @@ void GRAPHIQUE_TERMINAL::Bandes_changees(const std::uint8_t* pixels, std::vector
         return;
     }
     std::vector<bool> changee(static_cast<std::size_t>(place.lignes), false);
-    for (int y = 0; y < HAUTEUR; ++y) {
-        if (std::memcmp(pixels + y * LARGEUR, montre.data() + y * LARGEUR, LARGEUR) == 0) continue;
+    for (int y = 0; y < HAUTEUR_GRAPHIQUE; ++y) {
+        if (std::memcmp(pixels + y * LARGEUR_GRAPHIQUE, montre.data() + y * LARGEUR_GRAPHIQUE, LARGEUR_GRAPHIQUE) == 0) continue;
         // Une ligne de cases de part et d'autre : ses pavés peuvent déborder d'un pixel.
-        const int l = y * place.lignes / HAUTEUR;
+        const int l = y * place.lignes / HAUTEUR_GRAPHIQUE;
         for (int k = std::max(0, l - 1); k <= std::min(place.lignes - 1, l + 1); ++k)
             changee[static_cast<std::size_t>(k)] = true;
     }
@@ -96,7 +96,7 @@ void GRAPHIQUE_TERMINAL::Dessine(const std::uint8_t* pixels, std::string& sortie
         sortie += "\x1b[0m\x1b[2J";
         rendu.Invalide();
     }
-    montre.assign(pixels, pixels + LARGEUR * HAUTEUR);
+    montre.assign(pixels, pixels + LARGEUR_GRAPHIQUE * HAUTEUR_GRAPHIQUE);
     tout_redessiner = false;
     for (const BANDE& bande : bandes) Dessine_bande(pixels, bande, sortie);
 }

@@ -5,12 +5,11 @@
 #include <algorithm>
 
 #include "pc/backends/terminal/rendu.h"
+#include "pc/graphique.h"
 #include "pc/palette.h"
 
 namespace pc::terminal {
 namespace {
-
-constexpr int LARGEUR = 640, HAUTEUR = 480;
 
 ChafaPixelMode Mode_pixels(PROTOCOLE p) {
     switch (p) {
@@ -105,7 +104,7 @@ void IMAGE_CHAFA::Dimensionne(int c, int l, int largeur, int hauteur) {
 static std::uint8_t Couleur_du_pave(const std::uint8_t* pixels, int x0, int x1, int y0, int y1) {
     int compte[16] = {};
     for (int y = y0; y < y1; ++y)
-        for (int x = x0; x < x1; ++x) ++compte[pixels[y * LARGEUR + x] & 15];
+        for (int x = x0; x < x1; ++x) ++compte[pixels[y * LARGEUR_GRAPHIQUE + x] & 15];
     int meilleure = 0;
     for (int c = 1; c < 16; ++c)
         if (compte[c] > 0 && (meilleure == 0 || compte[c] > compte[meilleure])) meilleure = c;
@@ -125,9 +124,9 @@ void IMAGE_CHAFA::Prepare_rgba(const std::uint8_t* pixels, BANDE bande, GRILLE g
     for (int y = 0; y < hauteur; ++y) {
         const int py = std::min(pave_y - 1, bande.premiere_ligne * g.sous_y + y * g.sous_y / g.hauteur);
         if (py != pave_precedent) {
-            const int y0 = py * HAUTEUR / pave_y, y1 = std::max(y0 + 1, (py + 1) * HAUTEUR / pave_y);
+            const int y0 = py * HAUTEUR_GRAPHIQUE / pave_y, y1 = std::max(y0 + 1, (py + 1) * HAUTEUR_GRAPHIQUE / pave_y);
             for (int px = 0; px < pave_x; ++px) {
-                const int x0 = px * LARGEUR / pave_x, x1 = std::max(x0 + 1, (px + 1) * LARGEUR / pave_x);
+                const int x0 = px * LARGEUR_GRAPHIQUE / pave_x, x1 = std::max(x0 + 1, (px + 1) * LARGEUR_GRAPHIQUE / pave_x);
                 ligne[static_cast<std::size_t>(px)] = PALETTE_VGA[Couleur_du_pave(pixels, x0, x1, y0, y1)];
             }
             pave_precedent = py;
