@@ -27,6 +27,14 @@ struct TERMINAL_ESSAYE {
     bool directes;
 };
 
+// Nom d'essai : xterm_256color, xterm_256color_direct...
+inline std::string Nom_terminal(const TERMINAL_ESSAYE& t) {
+    std::string nom = std::string(t.term) + (t.directes ? "_direct" : "");
+    for (char& c : nom)
+        if (c == '-') c = '_';
+    return nom;
+}
+
 // Ce que doit montrer la case d'après les couleurs que le rendu emploie pour ce terminal.
 inline CASE_VUE Attendue(std::uint8_t caractere, std::uint8_t attribut, const CAPACITES& k, bool directes) {
     CASE_VUE v;
@@ -70,6 +78,22 @@ inline void Verifie_ecran(const EMULATEUR_VT& vt, const ECRAN_TEXTE& e, const CA
     const POSITION_CURSEUR p = e.curseur[e.page_affichee];
     EXPECT_EQ(vt.ligne, p.ligne) << quoi;
     EXPECT_EQ(vt.colonne, p.colonne) << quoi;
+}
+
+// Une image de plus, rendue puis rejouée : l'émulateur montre la page ; un curseur caché
+// reste où le rendu l'a laissé.
+inline void Rejoue_image(RENDU& rendu, EMULATEUR_VT& vt, const ECRAN_TEXTE& e, bool curseur_visible,
+                         const CAPACITES& k, bool directes, const std::string& quoi) {
+    std::string sortie;
+    rendu.Dessine(e, sortie);
+    vt.Recoit(sortie);
+    ECRAN_TEXTE attendu = e;
+    if (!curseur_visible)
+        attendu.curseur[e.page_affichee] = {static_cast<std::uint8_t>(vt.colonne), static_cast<std::uint8_t>(vt.ligne)};
+    Verifie_ecran(vt, attendu, k, directes, quoi);
+    if (!k.cache_curseur.empty()) {  // vt100 ne sait pas cacher le curseur
+        EXPECT_EQ(vt.curseur_visible, curseur_visible) << quoi;
+    }
 }
 
 }  // namespace pc::terminal::essai

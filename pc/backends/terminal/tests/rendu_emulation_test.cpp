@@ -19,6 +19,8 @@ namespace {
 using essai::CASE_VUE;
 using essai::EMULATEUR_VT;
 using essai::Ecrit;
+using essai::Nom_terminal;
+using essai::Rejoue_image;
 using essai::TERMINAL_ESSAYE;
 using essai::Verifie_ecran;
 
@@ -231,26 +233,12 @@ TEST_P(RENDU_HASARD, ChaqueImageRejoueeMontreLaPage) {
     for (int image = 0; image < 300 && !HasFailure(); ++image) {
         for (int n = 1 + static_cast<int>(hasard() % 3); n > 0; --n) Change_au_hasard(e, hasard);
         if (image % 97 == 50) rendu.Invalide();
-        std::string sortie;
-        rendu.Dessine(e, sortie);
-        vt.Recoit(sortie);
-        const bool visible = e.debut_curseur != 15;
-        ECRAN_TEXTE attendu = e;
-        if (!visible) attendu.curseur[0] = {static_cast<std::uint8_t>(vt.colonne), static_cast<std::uint8_t>(vt.ligne)};
-        Verifie_ecran(vt, attendu, k, terminal.directes, "image " + std::to_string(image));
-        if (!k.cache_curseur.empty()) {  // vt100 ne sait pas cacher le curseur
-            EXPECT_EQ(vt.curseur_visible, visible) << "image " << image;
-        }
+        Rejoue_image(rendu, vt, e, e.debut_curseur != 15, k, terminal.directes, "image " + std::to_string(image));
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, RENDU_HASARD, ::testing::ValuesIn(TERMINAUX),
-                         [](const ::testing::TestParamInfo<TERMINAL_ESSAYE>& info) {
-                             std::string nom = std::string(info.param.term) + (info.param.directes ? "_direct" : "");
-                             for (char& c : nom)
-                                 if (c == '-') c = '_';
-                             return nom;
-                         });
+                         [](const ::testing::TestParamInfo<TERMINAL_ESSAYE>& info) { return Nom_terminal(info.param); });
 
 // Un terminal sans clear : le premier écran s'écrit case par case par-dessus ce qui traînait.
 TEST(RENDU_SANS_EFFACEMENT, PremierEcranParDessusLAncienContenu) {
@@ -272,10 +260,7 @@ TEST(RENDU_SANS_EFFACEMENT, PremierEcranParDessusLAncienContenu) {
 
 std::string Nom(const ::testing::TestParamInfo<std::tuple<TERMINAL_ESSAYE, CAS>>& info) {
     const auto& [terminal, cas] = info.param;
-    std::string nom = std::string(terminal.term) + (terminal.directes ? "_direct_" : "_") + cas.nom;
-    for (char& c : nom)
-        if (c == '-') c = '_';
-    return nom;
+    return Nom_terminal(terminal) + "_" + cas.nom;
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, RENDU_EMULE, ::testing::Combine(::testing::ValuesIn(TERMINAUX), ::testing::ValuesIn(CAS_RENDU)),

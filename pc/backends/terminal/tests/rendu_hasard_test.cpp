@@ -18,8 +18,9 @@ namespace {
 
 using essai::EMULATEUR_VT;
 using essai::Ecrit;
+using essai::Nom_terminal;
+using essai::Rejoue_image;
 using essai::TERMINAL_ESSAYE;
-using essai::Verifie_ecran;
 
 constexpr int IMAGES = 2500;
 
@@ -136,17 +137,7 @@ TEST_P(RENDU_HASARD_LONG, ApresChaqueImageLeTerminalMontreLaPage) {
     for (int image = 0; image < IMAGES && !HasFailure(); ++image) {
         for (int n = t(4); n > 0; --n) Change_au_hasard(e, t);
         if (t(500) == 0) rendu.Invalide();
-        std::string sortie;
-        rendu.Dessine(e, sortie);
-        vt.Recoit(sortie);
-        const bool visible = Curseur_attendu(e);
-        ECRAN_TEXTE attendu = e;
-        if (!visible)
-            attendu.curseur[e.page_affichee] = {static_cast<std::uint8_t>(vt.colonne), static_cast<std::uint8_t>(vt.ligne)};
-        Verifie_ecran(vt, attendu, k, terminal.directes, "image " + std::to_string(image));
-        if (!k.cache_curseur.empty()) {  // vt100 ne sait pas cacher le curseur
-            EXPECT_EQ(vt.curseur_visible, visible) << "image " << image;
-        }
+        Rejoue_image(rendu, vt, e, Curseur_attendu(e), k, terminal.directes, "image " + std::to_string(image));
     }
 }
 
@@ -157,12 +148,7 @@ const TERMINAL_ESSAYE TERMINAUX[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, RENDU_HASARD_LONG, ::testing::ValuesIn(TERMINAUX),
-                         [](const ::testing::TestParamInfo<TERMINAL_ESSAYE>& info) {
-                             std::string nom = std::string(info.param.term) + (info.param.directes ? "_direct" : "");
-                             for (char& c : nom)
-                                 if (c == '-') c = '_';
-                             return nom;
-                         });
+                         [](const ::testing::TestParamInfo<TERMINAL_ESSAYE>& info) { return Nom_terminal(info.param); });
 
 }  // namespace
 }  // namespace pc::terminal
