@@ -15,6 +15,7 @@
 #include "pc/backends/terminal/graphique_terminal.h"
 #include "pc/bios.h"
 #include "pc/graphique.h"
+#include "rythme.h"
 
 namespace {
 
@@ -54,9 +55,7 @@ std::vector<std::vector<std::uint8_t>> Images(int nombre) {
     images.emplace_back(pixels, pixels + 640 * 480);
     for (int i = 0; i < nombre; ++i) {
         for (int k = 0; k < 3; ++k) {
-            int milieu = p.raquette.Valeur_X() + 30;
-            if (milieu < p.balle.Valeur_X() - 5) pc::Clavier_depose(0x4D00);
-            if (milieu > p.balle.Valeur_X() + 5) pc::Clavier_depose(0x4B00);
+            briques::banc::Suit_la_balle(p);
             briques::Passe(p);
         }
         images.emplace_back(pixels, pixels + 640 * 480);

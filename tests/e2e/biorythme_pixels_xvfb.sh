@@ -35,10 +35,15 @@ case $terminal in
 esac
 id=$(xvfb_attend_fenetre essai_pixels) || echec "pas de fenêtre"
 
-# Attend que la capture montre les deux axes ; mesure : voir sixel_outils.py.
+# Demande le graphique et attend que la capture montre les deux axes ; mesure : voir
+# sixel_outils.py. Le programme vide le clavier avant d'attendre sa touche : une Espace
+# tapée pendant le calcul du rapport peut y passer, elle est retapée tant que rien ne vient
+# (sur le graphique, seuls N, E et F comptent).
 graphique() {
+    local k
     mesure=""
-    for _ in $(seq 50); do
+    for k in $(seq 0 49); do
+        [ $((k % 5)) = 0 ] && xvfb_touches "$id" space
         sleep 0.2
         xvfb_capture "$id" graphique.png 2>/dev/null || continue
         mesure=$(python3 "$ici/sixel_outils.py" graphique.png)
@@ -53,8 +58,6 @@ xvfb_tape "$id" "01/01/1950"
 xvfb_touches "$id" Return
 xvfb_tape "$id" "01/01/1990"
 xvfb_touches "$id" Return
-sleep 0.5
-xvfb_touches "$id" space
 graphique
 cp graphique.png "$images/biorythme_$terminal.png"
 set -- $mesure
@@ -80,8 +83,6 @@ done
 [ "${3:-0}" -lt 50 ] && [ "${4:-0}" -lt 50 ] || echec "l'image reste après E ($3 et $4 pixels d'axes)"
 xvfb_tape "$id" "02/01/1990"
 xvfb_touches "$id" Return
-sleep 0.5
-xvfb_touches "$id" space
 graphique
 xvfb_touches "$id" f
 for _ in $(seq 100); do [ -s statut ] && break; sleep 0.1; done

@@ -25,8 +25,8 @@ trap 'exit 1' INT TERM
 SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$dossier/son.raw" xvfb_lance "$programme" </dev/null >sortie.txt 2>erreurs.txt
 jeu=$XVFB_DERNIER
 id=$(xvfb_attend_fenetre briques) || exit 1
-sleep 1
-xvfb_capture "$id" depart.png
+# La balle verte posée au-dessus de la raquette : le jeu est en place.
+xvfb_capture_quand "$id" depart.png 320 412 00AA00
 # Briques bleues (rangée 0) et rouges (rangée 3) à bord blanc, cadre blanc, raquette
 # rouge, balle verte posée au-dessus, balles de réserve sous le cadre.
 xvfb_verifie_points depart.png \
@@ -35,8 +35,7 @@ xvfb_verifie_points depart.png \
     450 440 00AA00  530 440 00AA00  320 300 000000
 
 xvfb_touches "$id" space
-sleep 0.5
-xvfb_capture "$id" lancee.png
+xvfb_capture_quand "$id" lancee.png 320 412 000000
 xvfb_verifie "balle partie de (320,412)" "$(xvfb_pixel lancee.png 320 412)" 000000
 verts=$(convert lancee.png -crop 640x200+0+210 +repage -fill black +opaque '#00AA00' -format '%[fx:mean*w*h]' info:)
 [ "$(printf '%.0f' "$verts")" -gt 0 ] || xvfb_verifie "balle en vol sous le mur" "absente" "présente"
@@ -64,7 +63,10 @@ t() { tmux -L "$serveur" "$@"; }
 t -f /dev/null new-session -d -s jeu -x 80 -y 25 \
     "env -u DISPLAY -u WAYLAND_DISPLAY PC_GRAPHIQUE=aucun '$programme'; echo \"statut=\$?\"; sleep 600"
 t set-option -g escape-time 0
-sleep 1
+for _ in $(seq 100); do
+    t capture-pane -p -t jeu | grep -qF "Frappez une touche pour stopper:" && break
+    sleep 0.1
+done
 t send-keys -t jeu x
 for _ in $(seq 100); do
     t capture-pane -p -t jeu | grep -q "statut=" && break

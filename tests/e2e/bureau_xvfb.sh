@@ -53,10 +53,12 @@ mkdir -p "$maison/pc-dos"
 printf '\007Courant\000' >"$maison/pc-dos/abc.bib"
 : >"$maison/pc-dos/abc.\$1"
 lance_entree comptes
-sleep 0.5
+# Le séparateur rouge de la ligne 25 dessiné : comptes attend l'usager ; puis le point blanc
+# du « Solde Net » (ligne 23, colonne 24) : le compte est ouvert.
+xvfb_capture_quand "$id" "$maison/accueil.png" 112 399 AA0000 || echec "comptes : pas d'écran d'accueil"
 xvfb_tape "$id" abc
 xvfb_touches "$id" Return
-sleep 0.5
+xvfb_capture_quand "$id" "$maison/registre.png" 187 362 FFFFFF || echec "comptes : le compte de ~/pc-dos ne s'ouvre pas"
 xvfb_ferme "$id"
 attend_fin "$pid" comptes
 [ -e "$maison/pc-dos/abc.\$1s" ] || echec "le compte de ~/pc-dos n'a pas été ouvert et enregistré"

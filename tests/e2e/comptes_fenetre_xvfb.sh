@@ -43,24 +43,25 @@ une_session() {
         </dev/null >"$dossier/sortie.txt" 2>"$dossier/erreurs.txt"
     programme_pid=$XVFB_DERNIER
     id=$(xvfb_attend_fenetre comptes) || echec "$fin : pas de fenêtre"
-    sleep 0.5
+    # La ligne 25 (le séparateur ║ rouge après la date, colonne 15) occupe les pixels 384 à
+    # 399 de la fenêtre de 640x400 : 25 lignes de 16 pixels, sans bande noire. Dessinée, le
+    # programme attend l'usager.
+    xvfb_capture_quand "$id" "$dossier/accueil.png" 112 399 AA0000 || echec "$fin : ligne 25 absente du bas de la fenêtre"
     xvfb_tape "$id" abc
     xvfb_touches "$id" Return
+    # Le point blanc du « Solde Net » (ligne 23, colonne 24) : le compte est ouvert.
+    xvfb_capture_quand "$id" "$dossier/registre.png" 187 362 FFFFFF || echec "$fin : le compte ne s'ouvre pas"
     if [ "$fin" = fermeture ]; then
-        # La ligne 25 (le séparateur ║ rouge après la date, colonne 15) occupe les pixels 384 à
-        # 399 de la fenêtre de 640x400 : 25 lignes de 16 pixels, sans bande noire ; la ligne 1,
-        # le cadre jaune des touches.
-        xvfb_capture_quand "$id" "$dossier/registre.png" 112 399 AA0000 || echec "$fin : ligne 25 absente du bas de la fenêtre"
+        # La ligne 1 : le cadre jaune des touches.
         [ "$(xvfb_taille "$id")" = "640 400" ] || echec "taille de la fenêtre : $(xvfb_taille "$id") au lieu de 640 400"
-        for point in "112 384 AA0000" "112 383 000000" "115 390 000000" "3 8 FFFF55" "3 24 FFFF55"; do
+        for point in "112 399 AA0000" "112 384 AA0000" "112 383 000000" "115 390 000000" "3 8 FFFF55" "3 24 FFFF55"; do
             set -- $point
             [ "$(xvfb_pixel "$dossier/registre.png" "$1" "$2")" = "$3" ] || echec "registre.png ($1,$2) : $(xvfb_pixel "$dossier/registre.png" "$1" "$2") au lieu de $3"
         done
-    else
-        sleep 0.5
     fi
     xvfb_touches "$id" F3  # coche l'opération : un changement à ne pas perdre
-    sleep 0.5
+    # Le X de la colonne Vf (ligne 7, colonne 78) : F3 est passé.
+    xvfb_capture_quand "$id" "$dossier/coche.png" 619 102 FFFFFF || echec "$fin : pas de coche à l'écran"
     [ -e 'abc.$1s' ] && echec "$fin : rien ne devait être écrit avant la fin"
 
     case $fin in

@@ -7,6 +7,7 @@ compris : leur bourrage terminfo ne s'affiche jamais).
 """
 
 import os
+import subprocess
 import sys
 import tempfile
 import unittest
@@ -54,11 +55,24 @@ def Glyphe(octet):
     return "⌂" if octet == 0x7F else bytes([octet]).decode("cp437")
 
 
+def Texte(cases):
+    """Les 25 lignes d'une page telles que tmux les copie, blancs de fin ôtés."""
+    return ["".join(Glyphe(cases[(l * 80 + c) * 2]) for c in range(80)).rstrip() for l in range(25)]
+
+
+def Enregistre(dossier, programme):
+    """Le film d'une session du programme (compte du banc préparé dans dossier) et ses pages."""
+    Prepare_compte(dossier)
+    film = os.path.join(dossier, "film")
+    subprocess.run([ENREGISTRE, programme, film], cwd=dossier, check=True, stdout=subprocess.DEVNULL)
+    return film, Lit_film(film)
+
+
 class REJOUE_DANS_TMUX(unittest.TestCase):
     def Compare(self, t, page, env, quoi):
         directes, huit = "COLORTERM" in env, env["TERM"].startswith("vt")
         cases, ligne, colonne, visible = page
-        attendu = ["".join(Glyphe(cases[(l * 80 + c) * 2]) for c in range(80)).rstrip() for l in range(25)]
+        attendu = Texte(cases)
         t.attend(lambda: [l.rstrip() for l in t.lignes()] == attendu, quoi=quoi)
         vues = t.cases()
         for l in range(25):
@@ -81,10 +95,7 @@ class REJOUE_DANS_TMUX(unittest.TestCase):
 
     def Rejoue(self, programme):
         with tempfile.TemporaryDirectory() as dossier:
-            Prepare_compte(dossier)
-            film = os.path.join(dossier, "film")
-            os.spawnv(os.P_WAIT, ENREGISTRE, [ENREGISTRE, programme, film])
-            pages = Lit_film(film)
+            film, pages = Enregistre(dossier, programme)
             self.assertGreater(len(pages), 3)
             for env in TERMINAUX:
                 with TMUX(env=env) as t:
@@ -97,16 +108,14 @@ class REJOUE_DANS_TMUX(unittest.TestCase):
     def test_session_de_comptes_dans_un_grand_terminal(self):
         # 100x30 : les glissements ne touchent que les 25 lignes du programme, le reste reste vide.
         with tempfile.TemporaryDirectory() as dossier:
-            Prepare_compte(dossier)
-            film = os.path.join(dossier, "film")
-            os.spawnv(os.P_WAIT, ENREGISTRE, [ENREGISTRE, "comptes", film])
+            film, pages = Enregistre(dossier, "comptes")
+            self.assertGreater(len(pages), 3)
             with TMUX(largeur=100, hauteur=30, env={"TERM": "xterm-256color"}) as t:
                 t.lance([REJOUE, film, "--pas-a-pas"], dossier)
-                for k, (cases, _, _, _) in enumerate(Lit_film(film)):
+                for k, (cases, _, _, _) in enumerate(pages):
                     if k:
                         t.touches("Space")
-                    attendu = ["".join(Glyphe(cases[(l * 80 + c) * 2]) for c in range(80)).rstrip() for l in range(25)]
-                    attendu += [""] * 5
+                    attendu = Texte(cases) + [""] * 5
                     t.attend(lambda: [l.rstrip() for l in t.lignes()] == attendu, quoi="étape %d" % k)
 
     def test_session_de_comptes(self):
