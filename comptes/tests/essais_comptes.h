@@ -45,6 +45,11 @@ inline std::string Compte(int n, const std::function<std::string(int)>& annee) {
     return octets;
 }
 
+// Le même compte, toutes ses opérations de la même année.
+inline std::string Compte(int n, const std::string& annee) {
+    return Compte(n, [&](int) { return annee; });
+}
+
 inline std::vector<std::string> Fichiers_du_dossier() {
     std::vector<std::string> noms;
     for (const auto& e : std::filesystem::directory_iterator(".")) noms.push_back(e.path().filename().string());
