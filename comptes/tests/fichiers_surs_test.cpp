@@ -20,6 +20,17 @@ using essais::Contenu;
 using essais::Ecrit_fichier;
 using essais::SEANCE;
 
+// Le compte 1 changé (tiers de l'opération 2 : "Nouveau") et sauvé, puis la liste
+// réduite au seul compte "Courant".
+void Change_et_sauve() {
+    Charge_compte(1);
+    Operation(2).tiers.Fixe("Nouveau");
+    Sauve_compte();
+    liste.nb_comptes = 1;
+    liste.noms[0] = "Courant";
+    Ecrit_noms();
+}
+
 // Un autre processus tient l'usager (abc ou ABC, c'est le même) : refusé, avec
 // son numéro ; tué d'un SIGKILL, il ne laisse aucun verrou derrière lui.
 TEST(VerrouUsager, UnAutreProcessusEstRefuseEtSonVerrouMeurtAvecLui) {
@@ -60,14 +71,7 @@ TEST(ACote, UnLienPoseAuNomProvisoireNEstPasSuivi) {
     for (const char* nom : {".ABC.$1.provisoire", ".ABC.$1s.provisoire", ".ABC.bib.provisoire"})
         fs::create_symlink("victime", nom);
     Ecrit_fichier("ABC.$1", essais::Compte(3, "93"));
-    ASSERT_EQ(s.Execute([] {
-        Charge_compte(1);
-        Operation(2).tiers.Fixe("Nouveau");
-        Sauve_compte();
-        liste.nb_comptes = 1;
-        liste.noms[0] = "Courant";
-        Ecrit_noms();
-    }), 0);
+    ASSERT_EQ(s.Execute(Change_et_sauve), 0);
     EXPECT_EQ(Contenu("victime"), "intacte");
     EXPECT_EQ(Contenu("ABC.$1s"), essais::Compte(3, "93"));
     EXPECT_EQ(Contenu("ABC.$1").substr(75 + 38, 7), "Nouveau");
@@ -100,14 +104,7 @@ TEST(ACote, UnLienVersLeCompteEstSuiviEtReste) {
     Ecrit_fichier("ailleurs/vrai.bib", essais::Compte(0, "93"));
     fs::create_symlink("ailleurs/vrai.$1", "ABC.$1");
     fs::create_symlink(fs::absolute("ailleurs/vrai.bib"), "ABC.bib");
-    ASSERT_EQ(s.Execute([] {
-        Charge_compte(1);
-        Operation(2).tiers.Fixe("Nouveau");
-        Sauve_compte();
-        liste.nb_comptes = 1;
-        liste.noms[0] = "Courant";
-        Ecrit_noms();
-    }), 0);
+    ASSERT_EQ(s.Execute(Change_et_sauve), 0);
     EXPECT_TRUE(fs::is_symlink("ABC.$1"));
     EXPECT_TRUE(fs::is_symlink("ABC.bib"));
     EXPECT_EQ(Contenu("ailleurs/vrai.$1").substr(75 + 38, 7), "Nouveau");
