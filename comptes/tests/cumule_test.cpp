@@ -35,10 +35,8 @@ std::vector<LIGNE_LUE> Panneau(const SESSION& s) {
 class CUMUL : public ::testing::Test {
 protected:
     void SetUp() override {
-        s.Usager_existant("abc", {"Courant"});
-        s.Compte_existant("abc.$1", {Op("01/01/98", 100, "Report", '@'), Op("02/01/98", 50, "Loyer", 'X'),
-                                     Op("03/02/98", 20, "", ' '), Op("04/02/98", 30, "Loyer", '@')});
-        s.Entre("abc");
+        s.Ouvre_abc({Op("01/01/98", 100, "Report", '@'), Op("02/01/98", 50, "Loyer", 'X'),
+                     Op("03/02/98", 20, "", ' '), Op("04/02/98", 30, "Loyer", '@')});
     }
     SESSION s;
 };
@@ -80,10 +78,8 @@ TEST_F(CUMUL, EchapOuF4RendentLEcranExactementCommeIlEtait) {
     const bool visible = pc::Curseur_visible(pc::Ecran());
     for (std::uint16_t sortie : {bios::ECHAP, F(4)}) {
         SESSION t;
-        t.Usager_existant("abc", {"Courant"});
-        t.Compte_existant("abc.$1", {Op("01/01/98", 100, "Report", '@'), Op("02/01/98", 50, "Loyer", 'X'),
-                                     Op("03/02/98", 20, "", ' '), Op("04/02/98", 30, "Loyer", '@')});
-        t.Entre("abc");
+        t.Ouvre_abc({Op("01/01/98", 100, "Report", '@'), Op("02/01/98", 50, "Loyer", 'X'),
+                     Op("03/02/98", 20, "", ' '), Op("04/02/98", 30, "Loyer", '@')});
         t.Touche(bios::HAUT);
         t.Touche(F(4));
         t.Touche(bios::TAB);
@@ -132,9 +128,7 @@ namespace {
 // Un registre vide (fichier de 0 octet) : F4 n'a que son total, F5 ne trouve rien.
 TEST(RegistreVide, F4EtF5SansOperation) {
     auto s = std::make_unique<SESSION>();
-    s->Usager_existant("abc", {"Courant"});
-    s->Compte_existant("abc.$1", {});
-    s->Entre("abc");
+    s->Ouvre_abc({});
     s->Touche(F(4));
     EXPECT_EQ(s->Lance(), -1);
     EXPECT_EQ(Panneau(*s), (std::vector<LIGNE_LUE>{{"Total (Solde Net)", "0", "0.00"}}));

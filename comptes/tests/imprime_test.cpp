@@ -44,9 +44,7 @@ std::string Sortie_de(const std::vector<std::string>& arguments) {
 // Un usager abc, son compte Courant, et F7 sous le faux lanceur.
 struct RELEVE_SEUL {
     RELEVE_SEUL() {
-        s.Usager_existant("abc", {"Courant"});
-        s.Compte_existant("abc.$1", {Op("01/01/98", 100, "Report")});
-        s.Entre("abc");
+        s.Ouvre_abc({Op("01/01/98", 100, "Report")});
     }
     void Compte(const std::vector<comptes::OPERATION>& ops) { s.Compte_existant("abc.$1", ops); }
     // F7 tapé sous le faux lanceur.

@@ -56,6 +56,12 @@ public:
     void Compte_existant(const std::string& nom_fichier, const std::vector<comptes::OPERATION>& ops) {
         fichiers[nom_fichier] = Octets(ops);
     }
+    // L'usager abc et son seul compte, Courant, qui tient ces opérations ; abc tapé à l'accueil.
+    void Ouvre_abc(const std::vector<comptes::OPERATION>& ops) {
+        Usager_existant("abc", {"Courant"});
+        Compte_existant("abc.$1", ops);
+        Entre("abc");
+    }
 
     void Tape(const std::string& utf8) {
         for (char c : pc::Utf8_vers_cp437(utf8)) script.push_back(bios::Caractere(static_cast<std::uint8_t>(c)));
