@@ -40,7 +40,7 @@ int Ecrit_a_cote(const ecran::TEXTE& nom, const std::string& octets, pc::FICHIER
     return pc::Dos_ecrit(f, octets.data(), octets.size());
 }
 
-bool Annee_valide(const ecran::TEXTE& annee) {
+bool Annee_valide(std::string_view annee) {
     return annee.size() == 2 && std::isdigit(static_cast<unsigned char>(annee[0])) &&
            std::isdigit(static_cast<unsigned char>(annee[1]));
 }
