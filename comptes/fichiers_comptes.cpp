@@ -59,6 +59,21 @@ int Passe_seuil(int i, std::int16_t coupure, bool& seuil_passe, std::uint64_t en
     return Archive_annee(coupure, n, !etat_fichier.lecture_seule);
 }
 
+// Le compte et son dossier ; une copie de secours en lecture seule se verra à
+// la sauvegarde, qui mettra alors le registre en sauvetage.
+ETAT_FICHIER Etat_a_l_ouverture(const ecran::TEXTE& nom) {
+    ETAT_FICHIER etat;
+    etat.lecture_seule = pc::Dos_ecriture_possible(nom) != pc::DOS_OK;
+    return etat;
+}
+
+// Le compte n, sans fichier, s'ouvre neuf sur son seul report.
+void Ouvre_neuf(std::uint8_t n) {
+    Nouveau_compte();
+    etat_fichier.image = Octets_registre();
+    liste.compte = n;
+}
+
 }  // namespace
 
 ecran::TEXTE Nom_fichier_noms() { return liste.usager + ".bib"; }
@@ -116,17 +131,12 @@ void Ecrit_noms() {
 
 void Charge_compte(std::uint8_t n) {
     const ecran::TEXTE nom = Nom_fichier_compte(n);
-    etat_fichier = ETAT_FICHIER{};
-    // Le compte et son dossier ; une copie de secours en lecture seule se verra à
-    // la sauvegarde, qui mettra alors le registre en sauvetage.
-    etat_fichier.lecture_seule = pc::Dos_ecriture_possible(nom) != pc::DOS_OK;
+    etat_fichier = Etat_a_l_ouverture(nom);
     pc::FICHIER_DOS f;
     int code = pc::Dos_ouvre(nom, pc::MODE_DOS::LECTURE, f);
-    if (code == pc::DOS_FICHIER_INTROUVABLE) {  // listé, jamais sauvé : un compte neuf
-        Nouveau_compte();
+    if (code == pc::DOS_FICHIER_INTROUVABLE) {  // listé, jamais sauvé
         etat_fichier.sans_fichier = true;
-        etat_fichier.image = Octets_registre();
-        liste.compte = n;
+        Ouvre_neuf(n);
         return;
     }
     if (code != pc::DOS_OK) Echec(code, nom);
@@ -163,16 +173,13 @@ void Charge_compte(std::uint8_t n) {
 }
 
 void Ouvre_compte_ajoute(std::uint8_t n) {
-    if (pc::Dos_present(Nom_fichier_compte(n))) {
+    const ecran::TEXTE nom = Nom_fichier_compte(n);
+    if (pc::Dos_present(nom)) {
         Charge_compte(n);
         return;
     }
-    Nouveau_compte();
-    const ecran::TEXTE nom = Nom_fichier_compte(n);
-    etat_fichier = ETAT_FICHIER{};
-    etat_fichier.lecture_seule = pc::Dos_ecriture_possible(nom) != pc::DOS_OK;
-    etat_fichier.image = Octets_registre();
-    liste.compte = n;
+    etat_fichier = Etat_a_l_ouverture(nom);
+    Ouvre_neuf(n);
 }
 
 void Sauve_compte() {
