@@ -100,6 +100,16 @@ int Lit_fichier(const ecran::TEXTE& nom, std::string& octets) {
     return code != pc::DOS_OK ? code : fermeture;
 }
 
+int Remplace_fichier(const ecran::TEXTE& nom, const std::string& octets) {
+    pc::FICHIER_DOS f;
+    if (int code = pc::Dos_cree_a_cote(nom, f)) return code;
+    if (int code = pc::Dos_ecrit(f, octets.data(), octets.size())) {
+        pc::Dos_abandonne(f);
+        return code;
+    }
+    return pc::Dos_ferme(f);
+}
+
 void Lit_noms() {
     const ecran::TEXTE nom = Nom_fichier_noms();
     std::string octets;
@@ -124,9 +134,7 @@ void Ecrit_noms() {
         enregistre.Fixe(liste.noms[static_cast<std::size_t>(k)]);
         octets.append(reinterpret_cast<const char*>(&enregistre), sizeof enregistre);
     }
-    pc::FICHIER_DOS f;
-    if (int code = Ecrit_a_cote(nom, octets, f)) Echec(code, nom);
-    Ferme(f, nom);
+    if (int code = Remplace_fichier(nom, octets)) Echec(code, nom);
 }
 
 void Charge_compte(std::uint8_t n) {

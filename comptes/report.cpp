@@ -38,11 +38,7 @@ void Ecrit_archive(const ecran::TEXTE& nom, const std::string& bloc) {
     const int lecture = Lit_fichier(nom, archive);
     if (lecture != pc::DOS_OK && lecture != pc::DOS_FICHIER_INTROUVABLE) Echec(lecture, nom);
     if (Tient_deja(archive, bloc)) return;
-    archive += bloc;
-    pc::FICHIER_DOS f;
-    if (int code = pc::Dos_cree_a_cote(nom, f)) Echec(code, nom);
-    if (int code = pc::Dos_ecrit(f, archive.data(), archive.size())) Echec(code, nom);
-    if (int code = pc::Dos_ferme(f)) Echec(code, nom);
+    if (int code = Remplace_fichier(nom, archive + bloc)) Echec(code, nom);
 }
 
 }  // namespace
