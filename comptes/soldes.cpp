@@ -12,8 +12,7 @@ SOLDES soldes;
 void Calcule_soldes() {
     const std::uint8_t attribut = pc::Attribut_texte();
     pc::Fixe_attribut_texte(A_BLANC);
-    const std::span<const OPERATION> tenues(registre.operations.data(), static_cast<std::size_t>(registre.nombre));
-    soldes = Soldes_de(tenues);
+    soldes = Soldes_de(Operations_tenues());
     // Le fanion marque la suite ininterrompue d'opérations cochées depuis le début.
     bool trou = false;
     for (int i = 1; i <= registre.nombre; ++i) {
