@@ -35,14 +35,6 @@ inline comptes::OPERATION Op(const char* date, double montant, const char* categ
     return op;
 }
 
-// Un nom de compte de 9 octets : longueur, puis 8 caractères.
-inline std::string Nom_enregistre(const std::string& nom) {
-    std::string o(9, '\0');
-    o[0] = static_cast<char>(nom.size());
-    nom.copy(&o[1], 8);
-    return o;
-}
-
 // Chaque Lance rejoue tout le script depuis le début, dans un dossier remis aux
 // fichiers donnés : on peut ajouter des touches et regarder l'écran à chaque étape.
 class SESSION {
