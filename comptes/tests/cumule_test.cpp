@@ -15,12 +15,6 @@ std::ostream& operator<<(std::ostream& o, const LIGNE_LUE& l) {
     return o << "{" << l.libelle << ", " << l.nombre << ", " << l.total << "}";
 }
 
-std::string Sans_blancs(std::string t) {
-    t.erase(0, t.find_first_not_of(' '));
-    t.erase(t.find_last_not_of(' ') + 1);
-    return t;
-}
-
 // Les lignes 8 à 20 du panneau qui portent quelque chose.
 std::vector<LIGNE_LUE> Panneau(const SESSION& s) {
     std::vector<LIGNE_LUE> lignes;

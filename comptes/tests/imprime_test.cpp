@@ -57,11 +57,7 @@ struct RELEVE_SEUL {
         return s.Lance();
     }
     // La ligne 25 sans ses blancs autour.
-    std::string Ligne_25() const {
-        std::string l = s.Ligne(25);
-        l.erase(0, l.find_first_not_of(' '));
-        return l.erase(l.find_last_not_of(' ') + 1);
-    }
+    std::string Ligne_25() const { return Sans_blancs(s.Ligne(25)); }
     // Le texte du PDF, chaque suite de blancs réduite à un seul.
     std::string Texte_pdf() {
         std::string texte;

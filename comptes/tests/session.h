@@ -35,6 +35,13 @@ inline comptes::OPERATION Op(const char* date, double montant, const char* categ
     return op;
 }
 
+// Un texte lu à l'écran sans ses blancs autour.
+inline std::string Sans_blancs(std::string t) {
+    t.erase(0, t.find_first_not_of(' '));
+    t.erase(t.find_last_not_of(' ') + 1);
+    return t;
+}
+
 // Chaque Lance rejoue tout le script depuis le début, dans un dossier remis aux
 // fichiers donnés : on peut ajouter des touches et regarder l'écran à chaque étape.
 class SESSION {
