@@ -8,6 +8,7 @@
 #include "comptes/registre.h"
 #include "comptes/report.h"
 #include "comptes/textes_sortie.h"
+#include "comptes/trois_soldes.h"
 #include "pc/cp437.h"
 #include "pc/horloge.h"
 #include "pc/programme.h"
@@ -76,19 +77,6 @@ DEMANDE Lit_demande(const std::vector<std::string>& arguments) {
     return d;
 }
 
-struct SOLDES_LUS {
-    double net = 0, banque = 0;
-};
-
-SOLDES_LUS Soldes_de(const std::vector<OPERATION>& operations) {
-    SOLDES_LUS s;
-    for (const OPERATION& op : operations) {
-        s.net += op.Montant();
-        if (op.Marque() == '@') s.banque += op.Montant();
-    }
-    return s;
-}
-
 TEXTE Ligne_compte(int n, const TEXTE& nom) {
     std::vector<OPERATION> operations;
     const TEXTE fichier = Nom_fichier_compte(static_cast<std::uint8_t>(n));
@@ -97,7 +85,7 @@ TEXTE Ligne_compte(int n, const TEXTE& nom) {
     // Un compte ajouté mais jamais enregistré n'a pas encore de fichier.
     if (code == pc::DOS_FICHIER_INTROUVABLE) return debut + pc::Cp437("(pas encore de fichier ") + fichier + ")\n";
     if (code != pc::DOS_OK) Echec(code, fichier);
-    const SOLDES_LUS s = Soldes_de(operations);
+    const SOLDES s = Soldes_de(operations);
     const TEXTE derniere = operations.empty() ? "" : exporte::Propre(operations.back().date.Texte());
     return debut + A_droite(std::to_string(operations.size()), 10) + "  " + A_droite(Texte_montant(s.net), 12) +
            "  " + A_droite(Texte_montant(s.banque), 12) + "  " + derniere + "\n";

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "comptes/dates_completes.h"
+#include "comptes/trois_soldes.h"
 #include "pc/cp437.h"
 
 namespace comptes {
@@ -23,7 +24,7 @@ void Ajoute(LIGNE_CUMUL& ligne, const OPERATION& op) {
 
 }  // namespace
 
-std::vector<LIGNE_CUMUL> Cumul_par_categorie(const std::vector<OPERATION>& operations) {
+std::vector<LIGNE_CUMUL> Cumul_par_categorie(std::span<const OPERATION> operations) {
     std::map<TEXTE, LIGNE_CUMUL> par_nom;
     for (const OPERATION& op : operations) {
         TEXTE nom = ecran::Sans_blancs_droite(op.categorie.Texte());
@@ -39,7 +40,7 @@ std::vector<LIGNE_CUMUL> Cumul_par_categorie(const std::vector<OPERATION>& opera
     return lignes;
 }
 
-std::vector<LIGNE_CUMUL> Cumul_par_mois(const std::vector<OPERATION>& operations, int annee_du_jour) {
+std::vector<LIGNE_CUMUL> Cumul_par_mois(std::span<const OPERATION> operations, int annee_du_jour) {
     // Clé an * 12 + mois ; -1 pour les dates illisibles, qui passent ainsi devant.
     std::map<int, LIGNE_CUMUL> par_mois;
     for (const OPERATION& op : operations) {
@@ -56,10 +57,8 @@ std::vector<LIGNE_CUMUL> Cumul_par_mois(const std::vector<OPERATION>& operations
     return lignes;
 }
 
-LIGNE_CUMUL Ligne_total(const std::vector<OPERATION>& operations) {
-    LIGNE_CUMUL total{pc::Cp437("Total (Solde Net)"), 0, 0};
-    for (const OPERATION& op : operations) Ajoute(total, op);
-    return total;
+LIGNE_CUMUL Ligne_total(std::span<const OPERATION> operations) {
+    return {pc::Cp437("Total (Solde Net)"), static_cast<int>(operations.size()), Soldes_de(operations).net};
 }
 
 }  // namespace comptes

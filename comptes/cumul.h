@@ -1,6 +1,7 @@
 // Les totaux du compte ouvert (F4) : par catégorie ou par mois, chacun avec son
 // nombre d'opérations, et la ligne de total qui vaut le Solde Net.
 #pragma once
+#include <span>
 #include <vector>
 
 #include "comptes/operation.h"
@@ -16,10 +17,10 @@ struct LIGNE_CUMUL {
 
 // Les plus gros totaux d'abord (en valeur absolue : dépenses et recettes se
 // voient de même), puis par libellé ; la catégorie vide est « (sans catégorie) ».
-std::vector<LIGNE_CUMUL> Cumul_par_categorie(const std::vector<OPERATION>& operations);
+std::vector<LIGNE_CUMUL> Cumul_par_categorie(std::span<const OPERATION> operations);
 // Le plus ancien mois d'abord ; les dates illisibles en tête, à part.
-std::vector<LIGNE_CUMUL> Cumul_par_mois(const std::vector<OPERATION>& operations, int annee_du_jour);
-// Toutes les opérations, additionnées dans l'ordre du registre comme le Solde Net.
-LIGNE_CUMUL Ligne_total(const std::vector<OPERATION>& operations);
+std::vector<LIGNE_CUMUL> Cumul_par_mois(std::span<const OPERATION> operations, int annee_du_jour);
+// Toutes les opérations : leur nombre et le Solde Net.
+LIGNE_CUMUL Ligne_total(std::span<const OPERATION> operations);
 
 }  // namespace comptes

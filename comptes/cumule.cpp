@@ -38,7 +38,7 @@ struct PANNEAU {
     int Pages() const { return (static_cast<int>(lignes.size()) + PAR_PAGE - 1) / PAR_PAGE; }
 };
 
-void Calcule(PANNEAU& p, const std::vector<OPERATION>& operations) {
+void Calcule(PANNEAU& p, std::span<const OPERATION> operations) {
     p.lignes = p.par_mois ? Cumul_par_mois(operations, pc::Date_dos().an) : Cumul_par_categorie(operations);
     p.lignes.push_back(Ligne_total(operations));
     p.page = 0;
@@ -70,15 +70,9 @@ void Dessine(const PANNEAU& p) {
 
 }  // namespace
 
-std::vector<OPERATION> Operations_du_registre() {
-    std::vector<OPERATION> operations;
-    for (int i = 1; i <= registre.nombre; ++i) operations.push_back(Operation(i));
-    return operations;
-}
-
 void Cumule() {
     const ZONE_ECRAN avant(1, 25);
-    const std::vector<OPERATION> operations = Operations_du_registre();
+    const std::span<const OPERATION> operations = Operations_tenues();
     ecran::Curseur(false);
     PANNEAU p;
     Calcule(p, operations);

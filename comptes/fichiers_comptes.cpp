@@ -40,7 +40,7 @@ int Ecrit_a_cote(const ecran::TEXTE& nom, const std::string& octets, pc::FICHIER
     return pc::Dos_ecrit(f, octets.data(), octets.size());
 }
 
-bool Annee_valide(const ecran::TEXTE& annee) {
+bool Annee_valide(std::string_view annee) {
     return annee.size() == 2 && std::isdigit(static_cast<unsigned char>(annee[0])) &&
            std::isdigit(static_cast<unsigned char>(annee[1]));
 }
@@ -57,6 +57,21 @@ int Passe_seuil(int i, std::int16_t coupure, bool& seuil_passe, std::uint64_t en
     if (coupure == 0 || !Annee_valide(Operation(coupure).Annee())) return i;
     if (enregistrements - static_cast<std::uint64_t>(coupure - 1) > MAX_OPERATIONS) Echec_compte(CODE_REGISTRE_PLEIN, nom);
     return Archive_annee(coupure, n, !etat_fichier.lecture_seule);
+}
+
+// Le compte et son dossier ; une copie de secours en lecture seule se verra à
+// la sauvegarde, qui mettra alors le registre en sauvetage.
+ETAT_FICHIER Etat_a_l_ouverture(const ecran::TEXTE& nom) {
+    ETAT_FICHIER etat;
+    etat.lecture_seule = pc::Dos_ecriture_possible(nom) != pc::DOS_OK;
+    return etat;
+}
+
+// Le compte n, sans fichier, s'ouvre neuf sur son seul report.
+void Ouvre_neuf(std::uint8_t n) {
+    Nouveau_compte();
+    etat_fichier.image = Octets_registre();
+    liste.compte = n;
 }
 
 }  // namespace
@@ -85,6 +100,16 @@ int Lit_fichier(const ecran::TEXTE& nom, std::string& octets) {
     return code != pc::DOS_OK ? code : fermeture;
 }
 
+int Remplace_fichier(const ecran::TEXTE& nom, const std::string& octets) {
+    pc::FICHIER_DOS f;
+    if (int code = pc::Dos_cree_a_cote(nom, f)) return code;
+    if (int code = pc::Dos_ecrit(f, octets.data(), octets.size())) {
+        pc::Dos_abandonne(f);
+        return code;
+    }
+    return pc::Dos_ferme(f);
+}
+
 void Lit_noms() {
     const ecran::TEXTE nom = Nom_fichier_noms();
     std::string octets;
@@ -109,24 +134,17 @@ void Ecrit_noms() {
         enregistre.Fixe(liste.noms[static_cast<std::size_t>(k)]);
         octets.append(reinterpret_cast<const char*>(&enregistre), sizeof enregistre);
     }
-    pc::FICHIER_DOS f;
-    if (int code = Ecrit_a_cote(nom, octets, f)) Echec(code, nom);
-    Ferme(f, nom);
+    if (int code = Remplace_fichier(nom, octets)) Echec(code, nom);
 }
 
 void Charge_compte(std::uint8_t n) {
     const ecran::TEXTE nom = Nom_fichier_compte(n);
-    etat_fichier = ETAT_FICHIER{};
-    // Le compte et son dossier ; une copie de secours en lecture seule se verra à
-    // la sauvegarde, qui mettra alors le registre en sauvetage.
-    etat_fichier.lecture_seule = pc::Dos_ecriture_possible(nom) != pc::DOS_OK;
+    etat_fichier = Etat_a_l_ouverture(nom);
     pc::FICHIER_DOS f;
     int code = pc::Dos_ouvre(nom, pc::MODE_DOS::LECTURE, f);
-    if (code == pc::DOS_FICHIER_INTROUVABLE) {  // listé, jamais sauvé : un compte neuf
-        Nouveau_compte();
+    if (code == pc::DOS_FICHIER_INTROUVABLE) {  // listé, jamais sauvé
         etat_fichier.sans_fichier = true;
-        etat_fichier.image = Octets_registre();
-        liste.compte = n;
+        Ouvre_neuf(n);
         return;
     }
     if (code != pc::DOS_OK) Echec(code, nom);
@@ -163,16 +181,13 @@ void Charge_compte(std::uint8_t n) {
 }
 
 void Ouvre_compte_ajoute(std::uint8_t n) {
-    if (pc::Dos_present(Nom_fichier_compte(n))) {
+    const ecran::TEXTE nom = Nom_fichier_compte(n);
+    if (pc::Dos_present(nom)) {
         Charge_compte(n);
         return;
     }
-    Nouveau_compte();
-    const ecran::TEXTE nom = Nom_fichier_compte(n);
-    etat_fichier = ETAT_FICHIER{};
-    etat_fichier.lecture_seule = pc::Dos_ecriture_possible(nom) != pc::DOS_OK;
-    etat_fichier.image = Octets_registre();
-    liste.compte = n;
+    etat_fichier = Etat_a_l_ouverture(nom);
+    Ouvre_neuf(n);
 }
 
 void Sauve_compte() {

@@ -20,6 +20,9 @@ bool Usager_acceptable(const ecran::TEXTE& usager);
 
 // Le fichier entier d'une seule lecture ; 2 s'il n'existe pas.
 int Lit_fichier(const ecran::TEXTE& nom, std::string& octets);
+// Le fichier entier écrit à côté, mis en place d'un seul coup ; rend le code du DOS
+// et, en cas d'échec, laisse l'ancien tel quel.
+int Remplace_fichier(const ecran::TEXTE& nom, const std::string& octets);
 
 // Les noms de liste.usager : au plus les 10 premiers enregistrements.
 void Lit_noms();

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "comptes/echec.h"
+#include "comptes/fichiers_comptes.h"
 #include "comptes/messages.h"
 #include "comptes/registre.h"
 #include "comptes/registre_ecran.h"
@@ -15,18 +16,6 @@ namespace comptes {
 namespace {
 
 using ecran::TEXTE;
-
-// Un relevé qui ne s'écrit pas n'arrête pas le programme : le registre, pas
-// encore sauvé, serait perdu. Rend le code du DOS.
-int Ecrit_releve(const TEXTE& nom, const std::string& octets) {
-    pc::FICHIER_DOS f;
-    if (int code = pc::Dos_cree_a_cote(nom, f)) return code;
-    if (int code = pc::Dos_ecrit(f, octets.data(), octets.size())) {
-        pc::Dos_abandonne(f);
-        return code;
-    }
-    return pc::Dos_ferme(f);
-}
 
 // Le fichier part à lp sous un chemin qui ne peut pas passer pour une option.
 void Envoie(const std::string& imprimante, const std::string& fichier) {
@@ -62,7 +51,9 @@ void Imprime() {
     const pc::DATE_DOS jour = pc::Date_dos();
     const TEXTE nom = Nom_releve(liste.usager, liste.noms[static_cast<std::size_t>(liste.compte - 1)], jour);
     const std::string octets = Rend_pdf(Releve_du_registre(jour));
-    const int code = octets.empty() ? pc::DOS_DEFAUT_ECRITURE : Ecrit_releve(nom, octets);
+    // Un relevé qui ne s'écrit pas n'arrête pas le programme : le registre, pas
+    // encore sauvé, serait perdu.
+    const int code = octets.empty() ? pc::DOS_DEFAUT_ECRITURE : Remplace_fichier(nom, octets);
     if (code != pc::DOS_OK) {
         Refus("Erreur " + std::to_string(code) + " (" + pc::Cp437_vers_utf8(Texte_erreur(code)) + ") : relevé non écrit");
         return;

@@ -1,39 +1,26 @@
 #include "comptes/lecture_comptes.h"
 
 #include <algorithm>
+#include <cstring>
+#include <string>
 
 #include "comptes/dates_completes.h"
 #include "comptes/echec.h"
+#include "comptes/fichiers_comptes.h"
 #include "comptes/report.h"
 #include "pc/fichiers_dos.h"
 
 namespace comptes {
-namespace {
-
-int Lit_tout(pc::FICHIER_DOS f, std::vector<OPERATION>& operations) {
-    for (;;) {
-        bool fin = true;
-        if (int code = pc::Dos_fin(f, fin)) return code;
-        if (fin) return pc::DOS_OK;
-        OPERATION op;
-        if (int code = pc::Dos_lit_enregistrement(f, &op, TAILLE_OPERATION)) return code;
-        Borne_longueurs(op);
-        operations.push_back(op);
-    }
-}
-
-}  // namespace
 
 int Essaie_lit_operations(const ecran::TEXTE& nom, std::vector<OPERATION>& operations) {
     operations.clear();
-    pc::FICHIER_DOS f;
-    if (int code = pc::Dos_ouvre(nom, pc::MODE_DOS::LECTURE, f)) return code;
-    const int code = Lit_tout(f, operations);
-    if (code != pc::DOS_OK) {
-        pc::Dos_abandonne(f);
-        return code;
-    }
-    return pc::Dos_ferme(f);
+    std::string octets;
+    if (int code = Lit_fichier(nom, octets)) return code;
+    if (octets.size() % TAILLE_OPERATION != 0) return pc::DOS_LECTURE_COURTE;  // enregistrement incomplet
+    operations.resize(octets.size() / TAILLE_OPERATION);
+    std::memcpy(operations.data(), octets.data(), octets.size());
+    for (OPERATION& op : operations) Borne_longueurs(op);
+    return pc::DOS_OK;
 }
 
 std::vector<OPERATION> Lit_operations(const ecran::TEXTE& nom) {

@@ -2,11 +2,6 @@
 
 namespace comptes {
 
-ecran::TEXTE OPERATION::Annee() const {
-    const ecran::TEXTE texte = date.Texte();
-    return texte.size() > 6 ? texte.substr(6, 2) : ecran::TEXTE();
-}
-
 void Vide(OPERATION& operation) {
     operation = OPERATION{};
     operation.verif.Fixe("  ");

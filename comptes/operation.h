@@ -2,6 +2,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 #include "comptes/reel6.h"
 #include "ecran/ecran.h"
@@ -49,8 +50,12 @@ struct OPERATION {
     void Fixe_marque(char marque) { verif.longueur = 2; verif.caracteres[0] = marque; }
     void Fixe_drapeau(char drapeau) { verif.longueur = 2; verif.caracteres[1] = drapeau; }
 
-    // L'année d'une opération : les caractères 7 et 8 de sa date.
-    ecran::TEXTE Annee() const;
+    // L'année d'une opération : les caractères 7 et 8 de sa date, lus en place, sans
+    // texte construit (l'ouverture la demande à chaque enregistrement).
+    std::string_view Annee() const {
+        const std::size_t longueur = date.longueur < sizeof date.caracteres ? date.longueur : sizeof date.caracteres;
+        return longueur > 6 ? std::string_view(date.caracteres + 6, longueur - 6) : std::string_view();
+    }
 };
 
 constexpr std::size_t TAILLE_OPERATION = 75;

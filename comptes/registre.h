@@ -3,6 +3,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "comptes/operation.h"
@@ -39,6 +40,10 @@ extern LISTE_COMPTES liste;
 
 // Case i du registre, de 1 à 600.
 inline OPERATION& Operation(int i) { return registre.operations[static_cast<std::size_t>(i - 1)]; }
+// Les opérations 1 à nombre, en place.
+inline std::span<const OPERATION> Operations_tenues() {
+    return {registre.operations.data(), static_cast<std::size_t>(registre.nombre)};
+}
 
 void Vide_operation(int i);
 

@@ -1,8 +1,5 @@
 #include "comptes/report.h"
 
-#include <algorithm>
-#include <string_view>
-
 #include "comptes/echec.h"
 #include "comptes/fichiers_comptes.h"
 #include "comptes/registre.h"
@@ -11,7 +8,7 @@
 
 namespace comptes {
 
-ecran::TEXTE Nom_archive(const ecran::TEXTE& annee, std::uint8_t n) { return annee + ".$" + std::to_string(n); }
+ecran::TEXTE Nom_archive(std::string_view annee, std::uint8_t n) { return ecran::TEXTE(annee) + ".$" + std::to_string(n); }
 
 void Nouveau_compte() {
     for (int i = 1; i <= MAX_OPERATIONS; ++i) Vide_operation(i);
@@ -22,19 +19,8 @@ void Nouveau_compte() {
     Operation(1).categorie.Fixe("Report");
 }
 
-namespace {
-
-// L'année d'Annee() sans texte construit : l'ouverture la demande à chaque enregistrement.
-std::string_view Vue_annee(const OPERATION& op) {
-    const std::size_t longueur = std::min<std::size_t>(op.date.longueur, sizeof op.date.caracteres);
-    if (longueur <= 6) return {};
-    return std::string_view(op.date.caracteres + 6, std::min<std::size_t>(longueur - 6, 2));
-}
-
-}  // namespace
-
 void Suit_annee(int i, std::int16_t& coupure) {
-    if (coupure == 0 && i >= 2 && Vue_annee(Operation(i)) != Vue_annee(Operation(2)))
+    if (coupure == 0 && i >= 2 && Operation(i).Annee() != Operation(2).Annee())
         coupure = static_cast<std::int16_t>(i - 1);
 }
 
@@ -52,11 +38,7 @@ void Ecrit_archive(const ecran::TEXTE& nom, const std::string& bloc) {
     const int lecture = Lit_fichier(nom, archive);
     if (lecture != pc::DOS_OK && lecture != pc::DOS_FICHIER_INTROUVABLE) Echec(lecture, nom);
     if (Tient_deja(archive, bloc)) return;
-    archive += bloc;
-    pc::FICHIER_DOS f;
-    if (int code = pc::Dos_cree_a_cote(nom, f)) Echec(code, nom);
-    if (int code = pc::Dos_ecrit(f, archive.data(), archive.size())) Echec(code, nom);
-    if (int code = pc::Dos_ferme(f)) Echec(code, nom);
+    if (int code = Remplace_fichier(nom, archive + bloc)) Echec(code, nom);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // L'opération de report (case 1) et l'archive de l'année la plus ancienne.
 #pragma once
 #include <cstdint>
+#include <string_view>
 
 #include "ecran/ecran.h"
 
@@ -9,7 +10,7 @@ namespace comptes {
 constexpr int SEUIL_ARCHIVE = 500;
 
 // Deux chiffres d'année + ".$" + n (93.$1) : sans nom d'usager.
-ecran::TEXTE Nom_archive(const ecran::TEXTE& annee, std::uint8_t n);
+ecran::TEXTE Nom_archive(std::string_view annee, std::uint8_t n);
 
 // Registre d'un compte neuf : la seule opération de report, datée du jour.
 void Nouveau_compte();

@@ -12,21 +12,14 @@ SOLDES soldes;
 void Calcule_soldes() {
     const std::uint8_t attribut = pc::Attribut_texte();
     pc::Fixe_attribut_texte(A_BLANC);
-    soldes = {};
+    soldes = Soldes_de(Operations_tenues());
     // Le fanion marque la suite ininterrompue d'opérations cochées depuis le début.
     bool trou = false;
     for (int i = 1; i <= registre.nombre; ++i) {
         OPERATION& op = Operation(i);
-        const double montant = Montant(op);
         const char marque = Marque(op);
-        if (marque == '@') soldes.banque += montant;
-        if (marque == '@' || marque == 'X') {
-            soldes.pointe += montant;
-        } else {
-            trou = true;
-        }
+        if (marque != '@' && marque != 'X') trou = true;
         Fixe_fanion(op, !trou);
-        soldes.net += montant;
     }
     ecran::Ecrit_xy(18, 23, Montant_a_l_ecran(soldes.pointe - soldes.banque), A_BLANC);
     ecran::Ecrit_xy(42, 23, Montant_a_l_ecran(soldes.net), A_BLANC);

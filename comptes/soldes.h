@@ -1,11 +1,9 @@
 // Coches, soldes et rapprochement.
 #pragma once
+#include "comptes/trois_soldes.h"
 
 namespace comptes {
 
-struct SOLDES {
-    double net = 0, pointe = 0, banque = 0;
-};
 extern SOLDES soldes;
 
 // Recalcule les trois soldes et le fanion de suite de chaque opération, écrit les soldes.

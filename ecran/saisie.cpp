@@ -105,11 +105,15 @@ void Montre_final(const TEXTE& texte, std::uint16_t colonne, std::uint16_t ligne
     pc::Ecrit_console(texte);
 }
 
-}  // namespace
+// Ce qui distingue Saisie_proposee et Saisie_nouvelle_date de Saisie.
+struct MANIERE {
+    bool texte_propose = false;   // genre 'C' : la première touche remplace le texte de départ
+    bool vide_sur_echap = false;  // genre 'D' : Échap sur le champ vide finit, texte vide
+};
 
-void Saisie(TEXTE& texte, std::uint16_t couleur_texte, std::uint16_t couleur_fond, std::uint16_t colonne,
-            std::uint16_t ligne, std::uint16_t largeur, std::uint16_t longueur, char genre,
-            std::uint8_t decimales, TOUCHE& touche) {
+void Saisit_selon(TEXTE& texte, std::uint16_t couleur_texte, std::uint16_t couleur_fond, std::uint16_t colonne,
+                  std::uint16_t ligne, std::uint16_t largeur, std::uint16_t longueur, char genre,
+                  std::uint8_t decimales, TOUCHE& touche, MANIERE maniere) {
     auto edite = [&](bool remplace) {
         Edite_champ(texte, static_cast<std::uint8_t>(couleur_texte), static_cast<std::uint8_t>(couleur_fond),
                     colonne, ligne, largeur, longueur, touche, remplace);
@@ -117,30 +121,33 @@ void Saisie(TEXTE& texte, std::uint16_t couleur_texte, std::uint16_t couleur_fon
     switch (genre) {
         case 'C':
             Permet(32, 255);
-            edite(false);
+            edite(maniere.texte_propose);
             break;
         case 'N': Saisit_nombre(texte, decimales, touche, [&] { edite(true); }); break;
-        case 'D': Saisit_date(texte, touche, false, [&] { edite(false); }); break;
+        case 'D': Saisit_date(texte, touche, maniere.vide_sur_echap, [&] { edite(false); }); break;
         default: break;
     }
     Montre_final(texte, colonne, ligne, longueur);
 }
 
+}  // namespace
+
+void Saisie(TEXTE& texte, std::uint16_t couleur_texte, std::uint16_t couleur_fond, std::uint16_t colonne,
+            std::uint16_t ligne, std::uint16_t largeur, std::uint16_t longueur, char genre,
+            std::uint8_t decimales, TOUCHE& touche) {
+    Saisit_selon(texte, couleur_texte, couleur_fond, colonne, ligne, largeur, longueur, genre, decimales, touche, {});
+}
+
 void Saisie_proposee(TEXTE& texte, std::uint16_t couleur_texte, std::uint16_t couleur_fond, std::uint16_t colonne,
                      std::uint16_t ligne, std::uint16_t longueur, TOUCHE& touche) {
-    Permet(32, 255);
-    Edite_champ(texte, static_cast<std::uint8_t>(couleur_texte), static_cast<std::uint8_t>(couleur_fond), colonne,
-                ligne, longueur, longueur, touche, true);
-    Montre_final(texte, colonne, ligne, longueur);
+    Saisit_selon(texte, couleur_texte, couleur_fond, colonne, ligne, longueur, longueur, 'C', 0, touche,
+                 {.texte_propose = true});
 }
 
 void Saisie_nouvelle_date(TEXTE& texte, std::uint16_t couleur_texte, std::uint16_t couleur_fond,
                           std::uint16_t colonne, std::uint16_t ligne, std::uint16_t longueur, TOUCHE& touche) {
-    Saisit_date(texte, touche, true, [&] {
-        Edite_champ(texte, static_cast<std::uint8_t>(couleur_texte), static_cast<std::uint8_t>(couleur_fond),
-                    colonne, ligne, longueur, longueur, touche);
-    });
-    Montre_final(texte, colonne, ligne, longueur);
+    Saisit_selon(texte, couleur_texte, couleur_fond, colonne, ligne, longueur, longueur, 'D', 0, touche,
+                 {.vide_sur_echap = true});
 }
 
 }  // namespace ecran

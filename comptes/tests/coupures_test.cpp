@@ -35,13 +35,8 @@ std::vector<VERSION> Versions() {
     const int tailles[] = {100, 600, 250, 450};
     for (int k = 0; k < 4; ++k) {
         VERSION version;
-        version.compte = essais::Compte(tailles[k], [k](int j) { (void)j; return std::to_string(90 + k); });
-        for (int n = 0; n <= k; ++n) {
-            std::string nom(9, '\0');
-            nom[0] = 5;
-            std::memcpy(&nom[1], ("Cpt" + std::to_string(k) + std::to_string(n)).c_str(), 5);
-            version.noms += nom;
-        }
+        version.compte = essais::Compte(tailles[k], std::to_string(90 + k));
+        for (int n = 0; n <= k; ++n) version.noms += essais::Nom_enregistre("Cpt" + std::to_string(k) + std::to_string(n));
         v.push_back(version);
     }
     return v;

@@ -15,12 +15,6 @@ std::ostream& operator<<(std::ostream& o, const LIGNE_LUE& l) {
     return o << "{" << l.libelle << ", " << l.nombre << ", " << l.total << "}";
 }
 
-std::string Sans_blancs(std::string t) {
-    t.erase(0, t.find_first_not_of(' '));
-    t.erase(t.find_last_not_of(' ') + 1);
-    return t;
-}
-
 // Les lignes 8 à 20 du panneau qui portent quelque chose.
 std::vector<LIGNE_LUE> Panneau(const SESSION& s) {
     std::vector<LIGNE_LUE> lignes;
@@ -35,10 +29,8 @@ std::vector<LIGNE_LUE> Panneau(const SESSION& s) {
 class CUMUL : public ::testing::Test {
 protected:
     void SetUp() override {
-        s.Usager_existant("abc", {"Courant"});
-        s.Compte_existant("abc.$1", {Op("01/01/98", 100, "Report", '@'), Op("02/01/98", 50, "Loyer", 'X'),
-                                     Op("03/02/98", 20, "", ' '), Op("04/02/98", 30, "Loyer", '@')});
-        s.Entre("abc");
+        s.Ouvre_abc({Op("01/01/98", 100, "Report", '@'), Op("02/01/98", 50, "Loyer", 'X'),
+                     Op("03/02/98", 20, "", ' '), Op("04/02/98", 30, "Loyer", '@')});
     }
     SESSION s;
 };
@@ -80,10 +72,8 @@ TEST_F(CUMUL, EchapOuF4RendentLEcranExactementCommeIlEtait) {
     const bool visible = pc::Curseur_visible(pc::Ecran());
     for (std::uint16_t sortie : {bios::ECHAP, F(4)}) {
         SESSION t;
-        t.Usager_existant("abc", {"Courant"});
-        t.Compte_existant("abc.$1", {Op("01/01/98", 100, "Report", '@'), Op("02/01/98", 50, "Loyer", 'X'),
-                                     Op("03/02/98", 20, "", ' '), Op("04/02/98", 30, "Loyer", '@')});
-        t.Entre("abc");
+        t.Ouvre_abc({Op("01/01/98", 100, "Report", '@'), Op("02/01/98", 50, "Loyer", 'X'),
+                     Op("03/02/98", 20, "", ' '), Op("04/02/98", 30, "Loyer", '@')});
         t.Touche(bios::HAUT);
         t.Touche(F(4));
         t.Touche(bios::TAB);
@@ -132,9 +122,7 @@ namespace {
 // Un registre vide (fichier de 0 octet) : F4 n'a que son total, F5 ne trouve rien.
 TEST(RegistreVide, F4EtF5SansOperation) {
     auto s = std::make_unique<SESSION>();
-    s->Usager_existant("abc", {"Courant"});
-    s->Compte_existant("abc.$1", {});
-    s->Entre("abc");
+    s->Ouvre_abc({});
     s->Touche(F(4));
     EXPECT_EQ(s->Lance(), -1);
     EXPECT_EQ(Panneau(*s), (std::vector<LIGNE_LUE>{{"Total (Solde Net)", "0", "0.00"}}));

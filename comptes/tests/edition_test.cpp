@@ -70,9 +70,7 @@ protected:
     void SetUp() override {
         for (int k = 1; k <= 10; ++k)
             ops.push_back(Op("01/02/98", 12.5, "Cat", ' ', ("T" + std::to_string(k)).c_str()));
-        s.Usager_existant("abc", {"Courant"});
-        s.Compte_existant("abc.$1", ops);
-        s.Entre("abc");
+        s.Ouvre_abc(ops);
     }
     std::string Fichier_initial() const { return Octets(ops); }
     std::vector<comptes::OPERATION> ops;
@@ -153,9 +151,7 @@ TEST(Suppression, LaDerniereEnLigne7LaisseLaVueEnLigne7) {
     SESSION s;
     std::vector<comptes::OPERATION> ops;
     for (int k = 1; k <= 20; ++k) ops.push_back(Op("01/02/98", 1, "", ' ', ("T" + std::to_string(k)).c_str()));
-    s.Usager_existant("abc", {"Courant"});
-    s.Compte_existant("abc.$1", ops);
-    s.Entre("abc");
+    s.Ouvre_abc(ops);
     s.Touche(bios::DEBUT);
     s.Touche(bios::PAGE_BAS, 2);  // 6 à 20 en lignes 7 à 21
     s.Touche(bios::HAUT, 14);     // 6 courante en ligne 7
@@ -179,9 +175,7 @@ TEST(Suppression, LaDerniereEnLigne7LaisseLaVueEnLigne7) {
 
 TEST(RegistreVide, RienHorsDeLaTableEtInsertionEnHaut) {
     SESSION s;
-    s.Usager_existant("abc", {"Courant"});
-    s.Compte_existant("abc.$1", {});
-    s.Entre("abc");
+    s.Ouvre_abc({});
     // Début, Fin, F8, Suppr, F3 et F6 sont sans effet sur un registre vide.
     s.Touche(bios::DEBUT);
     s.Touche(F(8));
@@ -220,9 +214,7 @@ TEST(RegistreVide, RienHorsDeLaTableEtInsertionEnHaut) {
 TEST(RegistrePlein, InsererSur600EstRefuseDUneSonnerie) {
     SESSION s;
     std::vector<comptes::OPERATION> ops(600, Op("01/02/98", 1, "Plein"));
-    s.Usager_existant("abc", {"Courant"});
-    s.Compte_existant("abc.$1", ops);
-    s.Entre("abc");
+    s.Ouvre_abc(ops);
     s.Touche(bios::INSER);
     EXPECT_EQ(s.Lance(), -1);
     EXPECT_EQ(s.simule->sonneries, 1);

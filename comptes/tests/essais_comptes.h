@@ -45,6 +45,19 @@ inline std::string Compte(int n, const std::function<std::string(int)>& annee) {
     return octets;
 }
 
+// Le même compte, toutes ses opérations de la même année.
+inline std::string Compte(int n, const std::string& annee) {
+    return Compte(n, [&](int) { return annee; });
+}
+
+// Un nom de compte de 9 octets : longueur, puis 8 caractères.
+inline std::string Nom_enregistre(const std::string& nom) {
+    std::string o(9, '\0');
+    o[0] = static_cast<char>(nom.size());
+    nom.copy(&o[1], 8);
+    return o;
+}
+
 inline std::vector<std::string> Fichiers_du_dossier() {
     std::vector<std::string> noms;
     for (const auto& e : std::filesystem::directory_iterator(".")) noms.push_back(e.path().filename().string());

@@ -13,8 +13,6 @@ using essais::Ecrit_fichier;
 using essais::Enregistrement;
 using essais::SEANCE;
 
-std::string Annee_93(int) { return "93"; }
-
 TEST(ChargeCompte, FichierVideEtFichierAbsent) {
     SEANCE s("ABC");
     Ecrit_fichier("ABC.$2", "");
@@ -54,7 +52,7 @@ TEST(ChargeCompte, UneLongueurTropGrandeEstRameneeALaCapacite) {
 TEST(ChargeCompte, FichiersCopiesDUneDisquetteEnCapitales) {
     SEANCE s("abc");
     Ecrit_fichier("ABC.BIB", std::string("\x07" "Courant\0" "\x06" "Livret\0\0", 18));
-    const std::string compte = essais::Compte(3, Annee_93);
+    const std::string compte = essais::Compte(3, "93");
     Ecrit_fichier("ABC.$1", compte);
     EXPECT_EQ(s.Execute([] {
         Lit_noms();
@@ -72,7 +70,7 @@ TEST(ChargeCompte, FichiersCopiesDUneDisquetteEnCapitales) {
 
 TEST(SauveCompte, LAncienFichierPasseEnSecoursEtLeRegistreLeRemplace) {
     SEANCE s("ABC");
-    const std::string ancien = essais::Compte(4, Annee_93);
+    const std::string ancien = essais::Compte(4, "93");
     Ecrit_fichier("ABC.$3", ancien);
     EXPECT_EQ(s.Execute([] {
         Charge_compte(3);
@@ -107,7 +105,7 @@ TEST(SauveCompte, UnCompteNeufNaPasDeCopieDeSecours) {
 TEST(SauveCompte, UnFichierDeCompteEnLectureSeuleNestPasRemplace) {
     SEANCE s("ABC");
     essais::DOSSIER_ETAT etat;
-    const std::string ancien = essais::Compte(2, Annee_93);
+    const std::string ancien = essais::Compte(2, "93");
     Ecrit_fichier("ABC.$1", ancien);
     fs::permissions("ABC.$1", fs::perms::owner_read);
     EXPECT_EQ(s.Execute([] {

@@ -20,7 +20,16 @@ using essais::Contenu;
 using essais::Ecrit_fichier;
 using essais::SEANCE;
 
-std::string Annee_93(int) { return "93"; }
+// Le compte 1 changé (tiers de l'opération 2 : "Nouveau") et sauvé, puis la liste
+// réduite au seul compte "Courant".
+void Change_et_sauve() {
+    Charge_compte(1);
+    Operation(2).tiers.Fixe("Nouveau");
+    Sauve_compte();
+    liste.nb_comptes = 1;
+    liste.noms[0] = "Courant";
+    Ecrit_noms();
+}
 
 // Un autre processus tient l'usager (abc ou ABC, c'est le même) : refusé, avec
 // son numéro ; tué d'un SIGKILL, il ne laisse aucun verrou derrière lui.
@@ -61,17 +70,10 @@ TEST(ACote, UnLienPoseAuNomProvisoireNEstPasSuivi) {
     Ecrit_fichier("victime", "intacte");
     for (const char* nom : {".ABC.$1.provisoire", ".ABC.$1s.provisoire", ".ABC.bib.provisoire"})
         fs::create_symlink("victime", nom);
-    Ecrit_fichier("ABC.$1", essais::Compte(3, Annee_93));
-    ASSERT_EQ(s.Execute([] {
-        Charge_compte(1);
-        Operation(2).tiers.Fixe("Nouveau");
-        Sauve_compte();
-        liste.nb_comptes = 1;
-        liste.noms[0] = "Courant";
-        Ecrit_noms();
-    }), 0);
+    Ecrit_fichier("ABC.$1", essais::Compte(3, "93"));
+    ASSERT_EQ(s.Execute(Change_et_sauve), 0);
     EXPECT_EQ(Contenu("victime"), "intacte");
-    EXPECT_EQ(Contenu("ABC.$1s"), essais::Compte(3, Annee_93));
+    EXPECT_EQ(Contenu("ABC.$1s"), essais::Compte(3, "93"));
     EXPECT_EQ(Contenu("ABC.$1").substr(75 + 38, 7), "Nouveau");
     EXPECT_EQ(Contenu("ABC.bib").substr(1, 7), "Courant");
 }
@@ -97,19 +99,12 @@ TEST(ACote, DeuxEcrituresDuMemeFichierOntChacuneLeurProvisoire) {
 TEST(ACote, UnLienVersLeCompteEstSuiviEtReste) {
     SEANCE s("ABC");
     fs::create_directory("ailleurs");
-    const std::string ancien = essais::Compte(3, Annee_93);
+    const std::string ancien = essais::Compte(3, "93");
     Ecrit_fichier("ailleurs/vrai.$1", ancien);
-    Ecrit_fichier("ailleurs/vrai.bib", essais::Compte(0, Annee_93));
+    Ecrit_fichier("ailleurs/vrai.bib", essais::Compte(0, "93"));
     fs::create_symlink("ailleurs/vrai.$1", "ABC.$1");
     fs::create_symlink(fs::absolute("ailleurs/vrai.bib"), "ABC.bib");
-    ASSERT_EQ(s.Execute([] {
-        Charge_compte(1);
-        Operation(2).tiers.Fixe("Nouveau");
-        Sauve_compte();
-        liste.nb_comptes = 1;
-        liste.noms[0] = "Courant";
-        Ecrit_noms();
-    }), 0);
+    ASSERT_EQ(s.Execute(Change_et_sauve), 0);
     EXPECT_TRUE(fs::is_symlink("ABC.$1"));
     EXPECT_TRUE(fs::is_symlink("ABC.bib"));
     EXPECT_EQ(Contenu("ailleurs/vrai.$1").substr(75 + 38, 7), "Nouveau");
@@ -125,7 +120,7 @@ TEST(ACote, UnLienVersLeCompteEstSuiviEtReste) {
 TEST(ACote, RootGardeLeProprietaireEtLesDroits) {
     if (geteuid() != 0) GTEST_SKIP() << "il faut être root pour donner un fichier à un autre";
     SEANCE s("ABC");
-    Ecrit_fichier("ABC.$1", essais::Compte(3, Annee_93));
+    Ecrit_fichier("ABC.$1", essais::Compte(3, "93"));
     Ecrit_fichier("ABC.$1s", "");
     Ecrit_fichier("ABC.bib", std::string(9, '\0'));
     const uid_t personne = 65534;
@@ -146,7 +141,7 @@ TEST(ACote, RootGardeLeProprietaireEtLesDroits) {
         EXPECT_EQ(etat.st_gid, personne) << nom;
         EXPECT_EQ(etat.st_mode & 07777, 0640u) << nom;
     }
-    EXPECT_EQ(Contenu("ABC.$1s"), essais::Compte(3, Annee_93));
+    EXPECT_EQ(Contenu("ABC.$1s"), essais::Compte(3, "93"));
 }
 
 // Un compte abîmé arrête toujours le programme, mais le rapport dit où est la
@@ -158,14 +153,14 @@ TEST(CompteAbime, LeRapportNommeLaCopieDeSecours) {
         int statut;
     };
     const CAS cas[] = {
-        {"enregistrement incomplet", essais::Compte(2, Annee_93) + "x", pc::DOS_LECTURE_COURTE},
-        {"plus de 600 opérations", essais::Compte(601, Annee_93), CODE_REGISTRE_PLEIN},
+        {"enregistrement incomplet", essais::Compte(2, "93") + "x", pc::DOS_LECTURE_COURTE},
+        {"plus de 600 opérations", essais::Compte(601, "93"), CODE_REGISTRE_PLEIN},
     };
     for (const CAS& c : cas)
         for (bool copie : {true, false}) {
             SEANCE s("ABC");
             Ecrit_fichier("ABC.$1", c.octets);
-            if (copie) Ecrit_fichier("ABC.$1s", essais::Compte(2, Annee_93));
+            if (copie) Ecrit_fichier("ABC.$1s", essais::Compte(2, "93"));
             EXPECT_EQ(s.Execute([] { Charge_compte(1); }), c.statut) << c.nom;
             const std::string rapport = Rapport_erreur(c.statut, "ABC.$1");
             EXPECT_EQ(s.simule.rapport_de_fin, copie ? rapport + pc::Cp437(" ; copie précédente : ABC.$1s") : rapport)
@@ -206,7 +201,7 @@ std::string Sur_systeme_en_lecture_seule(const fs::path& dossier, const std::str
 TEST(LectureSeule, SystemeDeFichiersEnLectureSeule) {
     SEANCE s("ABC");
     essais::DOSSIER_ETAT etat;
-    const std::string ancien = essais::Compte(3, Annee_93);
+    const std::string ancien = essais::Compte(3, "93");
     fs::create_directory("monte");
     int tube[2];
     ASSERT_EQ(pipe(tube), 0);

@@ -44,9 +44,7 @@ std::string Sortie_de(const std::vector<std::string>& arguments) {
 // Un usager abc, son compte Courant, et F7 sous le faux lanceur.
 struct RELEVE_SEUL {
     RELEVE_SEUL() {
-        s.Usager_existant("abc", {"Courant"});
-        s.Compte_existant("abc.$1", {Op("01/01/98", 100, "Report")});
-        s.Entre("abc");
+        s.Ouvre_abc({Op("01/01/98", 100, "Report")});
     }
     void Compte(const std::vector<comptes::OPERATION>& ops) { s.Compte_existant("abc.$1", ops); }
     // F7 tapé sous le faux lanceur.
@@ -59,11 +57,7 @@ struct RELEVE_SEUL {
         return s.Lance();
     }
     // La ligne 25 sans ses blancs autour.
-    std::string Ligne_25() const {
-        std::string l = s.Ligne(25);
-        l.erase(0, l.find_first_not_of(' '));
-        return l.erase(l.find_last_not_of(' ') + 1);
-    }
+    std::string Ligne_25() const { return Sans_blancs(s.Ligne(25)); }
     // Le texte du PDF, chaque suite de blancs réduite à un seul.
     std::string Texte_pdf() {
         std::string texte;

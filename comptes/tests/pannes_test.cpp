@@ -13,14 +13,12 @@ using essais::Contenu;
 using essais::Ecrit_fichier;
 using essais::SEANCE;
 
-std::string Annee_93(int) { return "93"; }
-
 // Une sauvegarde qui échoue, où que ce soit, laisse le compte et sa copie de
 // secours tels qu'ils étaient, octet pour octet ; le registre de la séance est
 // entier dans le fichier de sauvetage que le rapport nomme.
 TEST(Pannes, UneSauvegardeQuiEchoueNeLaisseRienDeTronque) {
-    const std::string ancien = essais::Compte(20, Annee_93);        // 1500 octets
-    const std::string ancienne_copie = essais::Compte(3, Annee_93);
+    const std::string ancien = essais::Compte(20, "93");        // 1500 octets
+    const std::string ancienne_copie = essais::Compte(3, "93");
     struct CAS {
         const char* nom;
         std::int64_t octets_avant_panne;

@@ -97,9 +97,7 @@ TEST(Pagination, PagesEtDefilementSurQuaranteOperations) {
     };
     for (const CAS& c : cas) {
         SESSION s;
-        s.Usager_existant("abc", {"Courant"});
-        s.Compte_existant("abc.$1", Operations(40));
-        s.Entre("abc");
+        s.Ouvre_abc(Operations(40));
         for (std::uint16_t t : c.touches) s.Touche(t);
         EXPECT_EQ(s.Lance(), -1);
         Verifie_vue(s, c.vue, c.quand);
@@ -108,9 +106,7 @@ TEST(Pagination, PagesEtDefilementSurQuaranteOperations) {
 
 TEST(Pagination, FinSurQuinzeOperationsLaisseLaLigne21Libre) {
     SESSION s;
-    s.Usager_existant("abc", {"Courant"});
-    s.Compte_existant("abc.$1", Operations(15));
-    s.Entre("abc");
+    s.Ouvre_abc(Operations(15));
     EXPECT_EQ(s.Lance(), -1);
     EXPECT_EQ(Numero_montre(s, 7), 2);
     EXPECT_EQ(Numero_montre(s, 20), 15);

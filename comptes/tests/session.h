@@ -35,12 +35,11 @@ inline comptes::OPERATION Op(const char* date, double montant, const char* categ
     return op;
 }
 
-// Un nom de compte de 9 octets : longueur, puis 8 caractères.
-inline std::string Nom_enregistre(const std::string& nom) {
-    std::string o(9, '\0');
-    o[0] = static_cast<char>(nom.size());
-    nom.copy(&o[1], 8);
-    return o;
+// Un texte lu à l'écran sans ses blancs autour.
+inline std::string Sans_blancs(std::string t) {
+    t.erase(0, t.find_first_not_of(' '));
+    t.erase(t.find_last_not_of(' ') + 1);
+    return t;
 }
 
 // Chaque Lance rejoue tout le script depuis le début, dans un dossier remis aux
@@ -55,6 +54,12 @@ public:
     }
     void Compte_existant(const std::string& nom_fichier, const std::vector<comptes::OPERATION>& ops) {
         fichiers[nom_fichier] = Octets(ops);
+    }
+    // L'usager abc et son seul compte, Courant, qui tient ces opérations ; abc tapé à l'accueil.
+    void Ouvre_abc(const std::vector<comptes::OPERATION>& ops) {
+        Usager_existant("abc", {"Courant"});
+        Compte_existant("abc.$1", ops);
+        Entre("abc");
     }
 
     void Tape(const std::string& utf8) {

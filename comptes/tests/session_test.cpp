@@ -91,9 +91,7 @@ TEST(NouvelUsager, UnNomAvecBarreEstRefuseDUneSonnerie) {
 class USAGER_ABC : public ::testing::Test {
 protected:
     void SetUp() override {
-        s.Usager_existant("abc", {"Courant"});
-        s.Compte_existant("abc.$1", ops);
-        s.Entre("abc");
+        s.Ouvre_abc(ops);
     }
     std::string Fichier_initial() const { return Octets(ops); }
     std::vector<comptes::OPERATION> ops = {Op("01/01/98", 10, "Report"), Op("02/01/98", 20, "Un"),

@@ -21,10 +21,8 @@ void Verifie_soldes(const SESSION& s, SOLDES_ATTENDUS a, const char* quand) {
 class EXEMPLE : public ::testing::Test {
 protected:
     void SetUp() override {
-        s.Usager_existant("abc", {"Courant"});
-        s.Compte_existant("abc.$1", {Op("01/01/98", 100, "", '@'), Op("02/01/98", 50, "", 'X'),
-                                     Op("03/01/98", 20, "", ' '), Op("04/01/98", 30, "", '@')});
-        s.Entre("abc");
+        s.Ouvre_abc({Op("01/01/98", 100, "", '@'), Op("02/01/98", 50, "", 'X'),
+                     Op("03/01/98", 20, "", ' '), Op("04/01/98", 30, "", '@')});
     }
     void Verifie_fanions(std::vector<int> attributs, const char* quand) {
         for (int k = 0; k < 4; ++k) EXPECT_EQ(s.Attribut(79, 7 + k), attributs[k]) << quand << ", ligne " << 7 + k;
@@ -70,9 +68,7 @@ TEST(Coche, F3FaitLeTourOuverteCocheeRapprochee) {
                   {2, "@", {"     0.00", "    25.00", "    25.00"}, 64},
                   {3, " ", {"     0.00", "    25.00", "     0.00"}, 0}}) {
         SESSION s;
-        s.Usager_existant("abc", {"Courant"});
-        s.Compte_existant("abc.$1", {Op("01/01/98", 25)});
-        s.Entre("abc");
+        s.Ouvre_abc({Op("01/01/98", 25)});
         s.Touche(F(3), c.fois);
         EXPECT_EQ(s.Lance(), -1);
         EXPECT_EQ(s.Cases(78, 7, 1), c.marque) << c.fois;
@@ -85,9 +81,7 @@ TEST(Coche, LaMarqueSeLitALOctet73QuelleQueSoitLaLongueur) {
     SESSION s;
     comptes::OPERATION op = Op("01/01/98", 40, "", '@');
     op.verif.longueur = 0;
-    s.Usager_existant("abc", {"Courant"});
-    s.Compte_existant("abc.$1", {op});
-    s.Entre("abc");
+    s.Ouvre_abc({op});
     EXPECT_EQ(s.Lance(), -1);
     Verifie_soldes(s, {"     0.00", "    40.00", "    40.00"}, "marque @ de longueur 0");
 }
@@ -99,9 +93,7 @@ TEST(Coche, LeChampVfRangeLaMarque) {
     };
     for (CAS c : {CAS{"@", "@"}, {"x", "X"}, {"k", "X"}, {" ", " "}, {"", " "}}) {
         SESSION s;
-        s.Usager_existant("abc", {"Courant"});
-        s.Compte_existant("abc.$1", {Op("01/01/98", 40, "", 'X')});
-        s.Entre("abc");
+        s.Ouvre_abc({Op("01/01/98", 40, "", 'X')});
         s.Touche(F(8));
         s.Touche(bios::ENTREE, 7);
         s.Touche(bios::SUPPR);  // le champ part de la marque rangée

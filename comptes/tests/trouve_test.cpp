@@ -42,12 +42,10 @@ TEST(Recherche, ChaqueChampSeTrouveSansEgardALaCasseNiAuxAccents) {
 class TROUVE : public ::testing::Test {
 protected:
     void SetUp() override {
-        s.Usager_existant("abc", {"Courant"});
-        s.Compte_existant("abc.$1", {Complete("01/01/98", 100, "", "", "Report", "", ""),
-                                     Complete("02/01/98", -12.5, "CB", "", "Repas", "Café Müller", ""),
-                                     Complete("03/01/98", -800, "CH", "1234", "Loyer", "Régie", "janvier"),
-                                     Complete("04/02/98", -800, "CH", "1235", "Loyer", "Régie", "février")});
-        s.Entre("abc");
+        s.Ouvre_abc({Complete("01/01/98", 100, "", "", "Report", "", ""),
+                     Complete("02/01/98", -12.5, "CB", "", "Repas", "Café Müller", ""),
+                     Complete("03/01/98", -800, "CH", "1234", "Loyer", "Régie", "janvier"),
+                     Complete("04/02/98", -800, "CH", "1235", "Loyer", "Régie", "février")});
     }
     void Cherche(const std::string& texte) {
         s.Touche(F(5));

@@ -57,9 +57,7 @@ TEST(Debit, UnMoinsDevantLeMontantRetireDuSolde) {
 // sonne et reste dans le champ au lieu de devenir 0.
 TEST(Montant, TapeParDessusSansLEffacer) {
     SESSION s;
-    s.Usager_existant("abc", {"Courant"});
-    s.Compte_existant("abc.$1", {Op("01/01/98", 0, "Report"), Op("02/01/98", 45.30, "Un")});
-    s.Entre("abc");
+    s.Ouvre_abc({Op("01/01/98", 0, "Report"), Op("02/01/98", 45.30, "Un")});
     s.Touche(F(8));
     s.Touche(bios::ENTREE);
     s.Entre("47.80");
@@ -115,9 +113,7 @@ TEST(SortieDIns, EchapSurLaDateVide) {
 class F2_ABC : public ::testing::Test {
 protected:
     void SetUp() override {
-        s.Usager_existant("abc", {"Courant"});
-        s.Compte_existant("abc.$1", ops);
-        s.Entre("abc");
+        s.Ouvre_abc(ops);
     }
     std::vector<comptes::OPERATION> ops = {Op("01/01/98", 10, "Report"), Op("02/01/98", 20, "Un")};
     SESSION s;
@@ -137,9 +133,7 @@ TEST_F(F2_ABC, AvecDesModificationsDemandeSIlFautLesEnregistrer) {
     };
     for (CAS c : {CAS{"o", true, true}, {"N", false, true}}) {
         SESSION t;
-        t.Usager_existant("abc", {"Courant"});
-        t.Compte_existant("abc.$1", ops);
-        t.Entre("abc");
+        t.Ouvre_abc(ops);
         t.Touche(F(3));
         t.Touche(F(2));
         t.Tape("z");  // ignorée
@@ -179,9 +173,7 @@ TEST_F(F2_ABC, EchapAnnuleF2EtGardeLeRegistre) {
 TEST_F(F2_ABC, SansModificationNeDemandeRien) {
     for (bool f8 : {false, true}) {
         SESSION t;
-        t.Usager_existant("abc", {"Courant"});
-        t.Compte_existant("abc.$1", ops);
-        t.Entre("abc");
+        t.Ouvre_abc(ops);
         if (f8) {
             t.Touche(F(8));
             t.Touche(bios::ENTREE, 8);
@@ -233,9 +225,7 @@ TEST(AnDeuxMille, DatesDeLAnnee00) {
 
 TEST(Aide, F9MontreLAideEtUneToucheRendLeRegistreTelQuel) {
     SESSION s;
-    s.Usager_existant("abc", {"Courant"});
-    s.Compte_existant("abc.$1", {Op("01/01/98", 10, "Report"), Op("02/01/98", 20, "Un", 'X')});
-    s.Entre("abc");
+    s.Ouvre_abc({Op("01/01/98", 10, "Report"), Op("02/01/98", 20, "Un", 'X')});
     EXPECT_EQ(s.Lance(), -1);
     const std::string avant = s.simule->Texte_ecran();
     std::vector<std::uint8_t> attributs;
@@ -269,9 +259,7 @@ TEST(GrandMontant, CoupeASaColonne) {
     SESSION s;
     const std::vector<comptes::OPERATION> ops = {Op("01/01/98", 0, "Report"), Op("02/01/98", 1e12, "Enorme", 'X'),
                                                  Op("03/01/98", -3.5e37, "Abime")};
-    s.Usager_existant("abc", {"Courant"});
-    s.Compte_existant("abc.$1", ops);
-    s.Entre("abc");
+    s.Ouvre_abc(ops);
     s.Touche(bios::HAUT);
     EXPECT_EQ(s.Lance(), -1);
     EXPECT_EQ(s.Ligne(8), "┼02/01/98┼*********┼  ┼       ┼Enorme    ┼                    ┼             ┼X ┼");
@@ -298,9 +286,7 @@ TEST(Refus, LaRaisonEnLigne25PourUnMoment) {
         SESSION s;
         const bool plein = std::string(c.nom) == "registre plein";
         if (plein) {
-            s.Usager_existant("abc", {"Courant"});
-            s.Compte_existant("abc.$1", std::vector<comptes::OPERATION>(600, Op("01/02/98", 1, "Plein")));
-            s.Entre("abc");
+            s.Ouvre_abc(std::vector<comptes::OPERATION>(600, Op("01/02/98", 1, "Plein")));
             s.Touche(bios::INSER);
         } else {
             s.Entre("a/b");
@@ -360,9 +346,7 @@ TEST(FinImposee, PendantInsNiLigneVideNiMoitieDOperation) {
     };
     for (const CAS& c : cas) {
         SESSION s;
-        s.Usager_existant("abc", {"Courant"});
-        s.Compte_existant("abc.$1", ops);
-        s.Entre("abc");
+        s.Ouvre_abc(ops);
         s.Touche(bios::INSER);
         for (const char* champ : c.tape) s.Entre(champ);
         s.Tape(c.debut);
