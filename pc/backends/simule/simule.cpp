@@ -67,7 +67,7 @@ void SIMULE::Attend_entree(std::int64_t delai_us) {
     if (temps_us > temps_max_us) throw SCRIPT_EPUISE{};
     if (script.empty()) {
         if (delai_us < 0) throw SCRIPT_EPUISE{};
-        temps_us += delai_us;
+        Avance_jusqu_a(temps_us + delai_us);
         return;
     }
     EVENEMENT e = script.front();
@@ -81,16 +81,23 @@ void SIMULE::Attend_entree(std::int64_t delai_us) {
             }
             Clavier_depose(e.mot);
         } else {
-            temps_us += delai_us;
+            Avance_jusqu_a(temps_us + delai_us);
         }
         return;
     }
-    std::int64_t fin = delai_us < 0 ? e.temps_us : std::min(temps_us + delai_us, e.temps_us);
-    if (fin > temps_us) temps_us = fin;
+    Avance_jusqu_a(delai_us < 0 ? e.temps_us : std::min(temps_us + delai_us, e.temps_us));
     if (temps_us >= e.temps_us) {
         script.pop_front();
         Clavier_depose(e.mot);
     }
+}
+
+void SIMULE::Avance_jusqu_a(std::int64_t fin) {
+    if (fin > temps_max_us) {
+        temps_us = temps_max_us;
+        throw SCRIPT_EPUISE{};
+    }
+    if (fin > temps_us) temps_us = fin;
 }
 
 std::uint8_t IMAGE::Pixel(int x, int y) const { return pixels.at(y * LARGEUR_GRAPHIQUE + x); }

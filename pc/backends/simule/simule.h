@@ -48,7 +48,8 @@ public:
     // Date et heure du temps virtuel 0.
     void Fixe_instant(const INSTANT& instant) { origine = instant; }
     std::int64_t temps_us = 0;
-    // Au-delà, le programme est arrêté comme si le script était épuisé.
+    // Au-delà, le programme est arrêté comme si le script était épuisé, au milieu de
+    // l'attente qui le dépasse : l'écran reste celui de cette attente.
     std::int64_t temps_max_us = std::int64_t{24} * 3600 * 1000000;
 
     // Relecture de la page affichée (lignes et colonnes de 1 à 80).
@@ -89,6 +90,8 @@ private:
         std::uint16_t mot;
         bool fin_demandee = false;
     };
+    // Avance le temps virtuel jusqu'à fin, sans passer temps_max_us.
+    void Avance_jusqu_a(std::int64_t fin);
     std::deque<EVENEMENT> script;
     INSTANT origine{2000, 1, 1, 6, 12LL * 3600 * 1000000};
 };
