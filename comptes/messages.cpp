@@ -7,7 +7,7 @@
 namespace comptes {
 namespace {
 
-constexpr int DUREE_MESSAGE_MS = 2000, TRANCHE_MS = 50;
+constexpr unsigned DUREE_MESSAGE_MS = 2000;
 
 char Reponse_o_n_echap() {
     for (;;) {
@@ -27,8 +27,8 @@ void Ecrit_ligne_25(const std::string& utf8, std::uint8_t attribut) {
 void Message_momentane(const std::string& utf8) {
     const LIGNE_25 gardee = Garde_ligne_25();
     Ecrit_ligne_25(utf8, A_ALERTE);
-    // Par tranches qui dorment : la touche suivante efface le message sans attendre la fin.
-    for (int t = 0; t < DUREE_MESSAGE_MS && !pc::Touche_frappee(); t += TRANCHE_MS) pc::Attend_ms(TRANCHE_MS);
+    // La touche suivante efface le message sans attendre la fin ; elle reste au clavier.
+    pc::Attend_touche_ms(DUREE_MESSAGE_MS);
     Remet_ligne_25(gardee);
 }
 
