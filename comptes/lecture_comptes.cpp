@@ -17,6 +17,7 @@ int Essaie_lit_operations(const ecran::TEXTE& nom, std::vector<OPERATION>& opera
     std::string octets;
     if (int code = Lit_fichier(nom, octets)) return code;
     if (octets.size() % TAILLE_OPERATION != 0) return pc::DOS_LECTURE_COURTE;  // enregistrement incomplet
+    if (octets.empty()) return pc::DOS_OK;  // compte vide : rien à copier
     operations.resize(octets.size() / TAILLE_OPERATION);
     std::memcpy(operations.data(), octets.data(), octets.size());
     for (OPERATION& op : operations) Borne_longueurs(op);

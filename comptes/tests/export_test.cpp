@@ -136,6 +136,13 @@ TEST_F(EXPORT, LeCsvSeRelitChampParChamp) {
     EXPECT_EQ(lignes[4], "Courant,2005-02-05,-30.00,,7,,\"Dupont, Jean \"\"fils\"\"\",,rapprochee");
 }
 
+// Un fichier de compte vide (zéro octet) se lit sans opération, ni rien lire au-delà.
+TEST_F(EXPORT, UnFichierDeCompteVideNAAucuneOperation) {
+    Ecrit("abc.$2", "");
+    ASSERT_EQ(Lance({"--exporte", "csv", "abc", "2"}), 0) << erreur;
+    EXPECT_EQ(Lignes(sortie, "\r\n"), (std::vector<std::string>{"compte,date,montant,type,numero,categorie,tiers,notes,etat"}));
+}
+
 TEST_F(EXPORT, SansNumeroDeCompteTousLesComptesSuivent) {
     ASSERT_EQ(Lance({"--exporte", "csv", "ABC"}), 0) << erreur;
     const auto lignes = Lignes(sortie, "\r\n");
