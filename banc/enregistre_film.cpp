@@ -12,11 +12,11 @@
 
 #include "banc/film.h"
 #include "biorythme/biorythme.h"
-#include "comptes/commandes.h"
+#include "comptes/registre/commandes.h"
 #include "pc/backends/simule/simule.h"
-#include "pc/bios.h"
-#include "pc/ecran_texte.h"
-#include "pc/touches_bios.h"
+#include "pc/texte/bios.h"
+#include "pc/texte/ecran_texte.h"
+#include "pc/texte/touches_bios.h"
 #include "yams/deroulement.h"
 
 namespace {

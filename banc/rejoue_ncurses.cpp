@@ -15,7 +15,7 @@
 
 #include "banc/film.h"
 #include "pc/cp437.h"
-#include "pc/palette.h"
+#include "pc/graphique/palette.h"
 
 // En dernier : curses.h définit des macros aux noms courants.
 #include <curses.h>

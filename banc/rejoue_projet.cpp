@@ -15,10 +15,10 @@
 
 #include "banc/film.h"
 #include "pc/backend.h"
-#include "pc/bios.h"
-#include "pc/demarrage.h"
-#include "pc/ecran_texte.h"
-#include "pc/programme.h"
+#include "pc/texte/bios.h"
+#include "pc/programme/demarrage.h"
+#include "pc/texte/ecran_texte.h"
+#include "pc/programme/programme.h"
 
 namespace {
 

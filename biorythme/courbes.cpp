@@ -5,8 +5,8 @@
 #include <numbers>
 
 #include "ecran/ecran.h"
-#include "pc/graphique.h"
-#include "pc/programme.h"
+#include "pc/graphique/graphique.h"
+#include "pc/programme/programme.h"
 
 namespace biorythme {
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "ecran/ecran.h"
-#include "pc/console.h"
+#include "pc/texte/console.h"
 
 namespace biorythme {
 namespace {

@@ -1,7 +1,7 @@
 #include "biorythme/biorythme.h"
 #include "biorythme/usage.h"
-#include "pc/demarrage.h"
-#include "pc/programme.h"
+#include "pc/programme/demarrage.h"
+#include "pc/programme/programme.h"
 
 int main(int argc, char** argv) {
     if (auto statut = pc::Lit_ligne_commande(argc, argv, biorythme::USAGE_PROGRAMME)) return *statut;

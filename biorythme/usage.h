@@ -1,6 +1,6 @@
 // Ce que dit « biorythme --help » : touches, fichiers, statuts de sortie.
 #pragma once
-#include "pc/ligne_commande.h"
+#include "pc/programme/ligne_commande.h"
 
 namespace biorythme {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "POINT.h"
-#include "pc/graphique.h"
+#include "pc/graphique/graphique.h"
 
 namespace briques {
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 
 #include "NOTES.h"
-#include "pc/bios.h"
-#include "pc/programme.h"
+#include "pc/texte/bios.h"
+#include "pc/programme/programme.h"
 
 namespace briques {
 namespace {

@@ -4,10 +4,10 @@
 #include <sstream>
 #include <string>
 
-#include "pc/fichiers_dos.h"
-#include "pc/horloge.h"
-#include "pc/ports.h"
-#include "pc/programme.h"
+#include "pc/fichiers/fichiers_dos.h"
+#include "pc/temps/horloge.h"
+#include "pc/temps/ports.h"
+#include "pc/programme/programme.h"
 
 namespace briques {
 

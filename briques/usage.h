@@ -1,6 +1,6 @@
 // Ce que dit « briques --help » : touches, fichiers, statuts de sortie.
 #pragma once
-#include "pc/ligne_commande.h"
+#include "pc/programme/ligne_commande.h"
 
 namespace briques {
 

@@ -1,8 +1,8 @@
-#include "comptes/commandes.h"
-#include "comptes/ligne_commande.h"
+#include "comptes/registre/commandes.h"
+#include "comptes/sorties/ligne_commande.h"
 #include "comptes/usage.h"
-#include "pc/demarrage.h"
-#include "pc/programme.h"
+#include "pc/programme/demarrage.h"
+#include "pc/programme/programme.h"
 
 int main(int argc, char** argv) {
     // Les commandes d'export d'abord, puis --help et --version : rien ne demande de terminal.

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "pc/console.h"
+#include "pc/texte/console.h"
 
 namespace ecran {
 namespace {

@@ -1,6 +1,6 @@
 // Dates tapées en partie, complétées par le mois et l'année du jour, puis vérifiées.
 #include "ecran/ecran.h"
-#include "pc/horloge.h"
+#include "pc/temps/horloge.h"
 
 namespace ecran {
 namespace {

@@ -1,8 +1,8 @@
 // Écriture directe dans la mémoire de l'écran texte, curseur et couleurs.
 #include "ecran/ecran.h"
-#include "pc/bios.h"
-#include "pc/console.h"
-#include "pc/ecran_texte.h"
+#include "pc/texte/bios.h"
+#include "pc/texte/console.h"
+#include "pc/texte/ecran_texte.h"
 
 namespace ecran {
 namespace {

@@ -1,6 +1,6 @@
 // Existence d'un fichier, vue comme le DOS : ouvrable en lecture-écriture.
 #include "ecran/ecran.h"
-#include "pc/fichiers_dos.h"
+#include "pc/fichiers/fichiers_dos.h"
 
 namespace ecran {
 

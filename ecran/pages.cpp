@@ -2,9 +2,9 @@
 #include <cstring>
 
 #include "ecran/ecran.h"
-#include "pc/bios.h"
-#include "pc/console.h"
-#include "pc/ecran_texte.h"
+#include "pc/texte/bios.h"
+#include "pc/texte/console.h"
+#include "pc/texte/ecran_texte.h"
 
 namespace ecran {
 namespace {

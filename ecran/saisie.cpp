@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "ecran/champ.h"
-#include "pc/console.h"
+#include "pc/texte/console.h"
 
 namespace ecran {
 namespace {

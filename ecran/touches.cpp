@@ -1,6 +1,6 @@
 // Lecture du clavier en codes d'un octet.
 #include "ecran/ecran.h"
-#include "pc/console.h"
+#include "pc/texte/console.h"
 
 namespace ecran {
 namespace {

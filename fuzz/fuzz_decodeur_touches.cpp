@@ -15,7 +15,7 @@
 #include "outils_fuzz.h"
 #include "pc/backends/terminal/decodeur_touches.h"
 #include "pc/backends/terminal/terminfo.h"
-#include "pc/touches_bios.h"
+#include "pc/texte/touches_bios.h"
 
 namespace {
 

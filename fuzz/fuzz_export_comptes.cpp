@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "comptes/commande_export.h"
-#include "comptes/operation.h"
+#include "comptes/sorties/commande_export.h"
+#include "comptes/donnees/operation.h"
 #include "outils_fuzz.h"
 #include "pc/backends/simule/simule.h"
 #include "pc/cp437.h"
-#include "pc/programme.h"
+#include "pc/programme/programme.h"
 
 namespace {
 

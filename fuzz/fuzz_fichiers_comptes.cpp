@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "comptes/donnees.h"
+#include "comptes/donnees/donnees.h"
 #include "outils_fuzz.h"
 #include "pc/backends/simule/simule.h"
 

@@ -6,15 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "comptes/commandes.h"
-#include "comptes/donnees.h"
+#include "comptes/registre/commandes.h"
+#include "comptes/donnees/donnees.h"
 #include "ecran/ecran.h"
 #include "outils_fuzz.h"
 #include "pc/backends/simule/simule.h"
 #include "pc/cp437.h"
-#include "pc/fichiers_dos.h"
-#include "pc/processus.h"
-#include "pc/programme.h"
+#include "pc/fichiers/fichiers_dos.h"
+#include "pc/programme/processus.h"
+#include "pc/programme/programme.h"
 
 namespace {
 

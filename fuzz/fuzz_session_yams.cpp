@@ -5,7 +5,7 @@
 #include "ecran/ecran.h"
 #include "outils_fuzz.h"
 #include "pc/backends/simule/simule.h"
-#include "pc/programme.h"
+#include "pc/programme/programme.h"
 #include "yams/deroulement.h"
 #include "yams/dialogues.h"
 #include "yams/partie.h"

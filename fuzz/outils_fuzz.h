@@ -13,7 +13,7 @@
 #include <vector>
 #include <unistd.h>
 
-#include "pc/touches_bios.h"
+#include "pc/texte/touches_bios.h"
 
 namespace fuzz {
 

@@ -3,12 +3,11 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "pc/graphique.h"
-
 namespace pc {
 namespace {
 
 BACKEND* backend_installe = nullptr;
+PRESENTATION presentation = nullptr;
 
 }  // namespace
 
@@ -22,10 +21,11 @@ BACKEND& Backend() {
 
 void Installe_backend(BACKEND* backend) { backend_installe = backend; }
 
+void Presente_par(PRESENTATION p) { presentation = p; }
+
 void Rafraichit_et_attend(std::int64_t delai_us) {
     BACKEND& b = Backend();
-    if (Ecran().mode_graphique) b.Presente_graphique(Pixels_graphiques());
-    else b.Presente_texte(Ecran());
+    if (presentation) presentation(b);
     b.Attend_entree(delai_us);
 }
 

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <string_view>
 
-#include "pc/ecran_texte.h"
-
 namespace pc {
+
+struct ECRAN_TEXTE;  // la mémoire de l'écran texte (pc/texte/ecran_texte.h)
 
 // Heure locale de l'hôte.
 struct INSTANT {
@@ -48,6 +48,11 @@ public:
 // Le pilote en service ; la machine n'en connaît qu'un à la fois.
 BACKEND& Backend();
 void Installe_backend(BACKEND* backend);
+
+// Ce que montre Rafraichit_et_attend : l'écran texte l'inscrit à sa mise en service, la
+// bibliothèque graphique à l'ouverture du mode graphique ; la jointure n'en sait pas plus.
+using PRESENTATION = void (*)(BACKEND&);
+void Presente_par(PRESENTATION presentation);
 
 // Montre l'écran (texte, ou graphique en mode graphique) puis attend une entrée.
 void Rafraichit_et_attend(std::int64_t delai_us);

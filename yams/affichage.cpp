@@ -3,7 +3,7 @@
 #include <string>
 
 #include "ecran/ecran.h"
-#include "pc/console.h"
+#include "pc/texte/console.h"
 #include "pc/cp437.h"
 #include "yams/clavier.h"
 

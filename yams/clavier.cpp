@@ -1,6 +1,6 @@
 #include "yams/clavier.h"
 
-#include "pc/console.h"
+#include "pc/texte/console.h"
 
 namespace yams {
 

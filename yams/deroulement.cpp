@@ -1,7 +1,7 @@
 #include "yams/deroulement.h"
 
 #include "ecran/ecran.h"
-#include "pc/console.h"
+#include "pc/texte/console.h"
 #include "yams/affichage.h"
 #include "yams/dialogues.h"
 #include "yams/ordinateur.h"

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "pc/console.h"
-#include "pc/programme.h"
+#include "pc/texte/console.h"
+#include "pc/programme/programme.h"
 #include "yams/affichage.h"
 #include "yams/clavier.h"
 

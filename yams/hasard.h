@@ -2,7 +2,7 @@
 #pragma once
 #include <cstdint>
 
-#include "pc/horloge.h"
+#include "pc/temps/horloge.h"
 
 namespace yams {
 

@@ -1,5 +1,5 @@
-#include "pc/demarrage.h"
-#include "pc/programme.h"
+#include "pc/programme/demarrage.h"
+#include "pc/programme/programme.h"
 #include "yams/deroulement.h"
 #include "yams/usage.h"
 

@@ -1,6 +1,6 @@
 #include "yams/partie.h"
 
-#include "pc/console.h"
+#include "pc/texte/console.h"
 #include "yams/affichage.h"
 
 namespace yams {

@@ -10,10 +10,10 @@
 
 #include "pc/backends/simule/simule.h"
 #include "pc/cp437.h"
-#include "pc/ecran_texte.h"
-#include "pc/graphique.h"
-#include "pc/police_8x8.h"
-#include "pc/touches_bios.h"
+#include "pc/texte/ecran_texte.h"
+#include "pc/graphique/graphique.h"
+#include "pc/graphique/police_8x8.h"
+#include "pc/texte/touches_bios.h"
 
 namespace {
 

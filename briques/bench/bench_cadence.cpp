@@ -10,8 +10,8 @@
 #include "MAIN.h"
 #include "rythme.h"
 #include "pc/backend.h"
-#include "pc/bios.h"
-#include "pc/graphique.h"
+#include "pc/texte/bios.h"
+#include "pc/graphique/graphique.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include "MAIN.h"
 #include "pc/backend.h"
 #include "pc/backends/terminal/graphique_terminal.h"
-#include "pc/bios.h"
-#include "pc/graphique.h"
+#include "pc/texte/bios.h"
+#include "pc/graphique/graphique.h"
 #include "rythme.h"
 
 namespace {

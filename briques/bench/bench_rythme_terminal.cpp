@@ -6,9 +6,9 @@
 #include <cstdlib>
 
 #include "MAIN.h"
-#include "pc/demarrage.h"
-#include "pc/graphique.h"
-#include "pc/programme.h"
+#include "pc/programme/demarrage.h"
+#include "pc/graphique/graphique.h"
+#include "pc/programme/programme.h"
 #include "rythme.h"
 
 int main(int argc, char** argv) {

@@ -6,7 +6,7 @@
 #include <ctime>
 
 #include "MAIN.h"
-#include "pc/bios.h"
+#include "pc/texte/bios.h"
 
 namespace briques::banc {
 

@@ -6,7 +6,7 @@
 #include "CERCLE.h"
 #include "RECTANG.h"
 #include "pc/backends/simule/simule.h"
-#include "pc/touches_bios.h"
+#include "pc/texte/touches_bios.h"
 
 namespace {
 

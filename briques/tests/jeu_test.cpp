@@ -10,8 +10,8 @@
 #include "MAIN.h"
 #include "dossier_temporaire.h"
 #include "pc/backends/simule/simule.h"
-#include "pc/cadence.h"
-#include "pc/touches_bios.h"
+#include "pc/temps/cadence.h"
+#include "pc/texte/touches_bios.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 
 #include "dossier_temporaire.h"
 #include "pc/backends/simule/simule.h"
-#include "pc/horloge.h"
+#include "pc/temps/horloge.h"
 
 namespace {
 

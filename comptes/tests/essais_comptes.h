@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "comptes/donnees.h"
+#include "comptes/donnees/donnees.h"
 #include "pc/backends/simule/simule.h"
 #include "pc/cp437.h"
-#include "pc/programme.h"
+#include "pc/programme/programme.h"
 #include "pc/tests/dossier_temporaire.h"
 
 namespace essais {

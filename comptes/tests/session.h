@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "comptes/commandes.h"
-#include "comptes/donnees.h"
+#include "comptes/registre/commandes.h"
+#include "comptes/donnees/donnees.h"
 #include "comptes/tests/essais_comptes.h"
 #include "pc/backends/simule/simule.h"
 #include "pc/cp437.h"
-#include "pc/ecran_texte.h"
+#include "pc/texte/ecran_texte.h"
 #include "pc/tests/dossier_temporaire.h"
-#include "pc/touches_bios.h"
+#include "pc/texte/touches_bios.h"
 
 namespace essais {
 

@@ -2,8 +2,8 @@
 
 #include "ecran/ecran.h"
 #include "pc/backends/simule/simule.h"
-#include "pc/console.h"
-#include "pc/ecran_texte.h"
+#include "pc/texte/console.h"
+#include "pc/texte/ecran_texte.h"
 
 namespace {
 

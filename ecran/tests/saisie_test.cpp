@@ -5,10 +5,10 @@
 
 #include "ecran/ecran.h"
 #include "pc/backends/simule/simule.h"
-#include "pc/console.h"
+#include "pc/texte/console.h"
 #include "pc/cp437.h"
-#include "pc/ecran_texte.h"
-#include "pc/touches_bios.h"
+#include "pc/texte/ecran_texte.h"
+#include "pc/texte/touches_bios.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "ecran/ecran.h"
 #include "pc/backends/simule/simule.h"
-#include "pc/touches_bios.h"
+#include "pc/texte/touches_bios.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "pc/backends/simule/simule.h"
-#include "pc/cadence.h"
-#include "pc/graphique.h"
+#include "pc/temps/cadence.h"
+#include "pc/graphique/graphique.h"
 
 namespace {
 

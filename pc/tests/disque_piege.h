@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "pc/disque.h"
-#include "pc/fichiers_dos.h"
+#include "pc/fichiers/disque.h"
+#include "pc/fichiers/fichiers_dos.h"
 
 namespace essais {
 

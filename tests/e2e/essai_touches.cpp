@@ -9,10 +9,10 @@
 #include <string>
 
 #include "ecran/ecran.h"
-#include "pc/console.h"
+#include "pc/texte/console.h"
 #include "pc/cp437.h"
-#include "pc/demarrage.h"
-#include "pc/programme.h"
+#include "pc/programme/demarrage.h"
+#include "pc/programme/programme.h"
 
 int main(int argc, char** argv) {
     pc::Demarre("essai_touches");

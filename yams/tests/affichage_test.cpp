@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "pc/backends/simule/simule.h"
-#include "pc/console.h"
+#include "pc/texte/console.h"
 
 namespace {
 

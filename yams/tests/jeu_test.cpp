@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "pc/backends/simule/simule.h"
-#include "pc/programme.h"
-#include "pc/touches_bios.h"
+#include "pc/programme/programme.h"
+#include "pc/texte/touches_bios.h"
 #include "yams/deroulement.h"
 
 namespace {

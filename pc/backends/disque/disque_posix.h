@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "pc/disque.h"
+#include "pc/fichiers/disque.h"
 
 namespace pc {
 

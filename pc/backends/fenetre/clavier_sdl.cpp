@@ -3,7 +3,7 @@
 #include <array>
 #include <utility>
 
-#include "pc/touches_bios.h"
+#include "pc/texte/touches_bios.h"
 
 namespace pc::fenetre {
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "pc/bios.h"
+#include "pc/texte/bios.h"
 
 namespace pc::fenetre {
 

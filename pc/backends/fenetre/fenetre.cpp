@@ -10,7 +10,7 @@
 #include "pc/backends/fenetre/reveil.h"
 #include "pc/backends/hote/horloge_hote.h"
 #include "pc/cp437.h"
-#include "pc/graphique.h"
+#include "pc/graphique/graphique.h"
 
 namespace pc::fenetre {
 

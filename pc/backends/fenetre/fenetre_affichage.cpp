@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "pc/backends/fenetre/fenetre.h"
-#include "pc/graphique.h"
+#include "pc/graphique/graphique.h"
 
 namespace pc::fenetre {
 namespace {

@@ -1,10 +1,10 @@
 // Événements de la fenêtre : touches vers le tampon du BIOS, fermeture, exposition.
 #include "pc/backends/fenetre/clavier_sdl.h"
 #include "pc/backends/fenetre/fenetre.h"
-#include "pc/bios.h"
+#include "pc/texte/bios.h"
 #include "pc/cp437.h"
-#include "pc/fermeture.h"
-#include "pc/touches_bios.h"
+#include "pc/programme/fermeture.h"
+#include "pc/texte/touches_bios.h"
 
 namespace pc::fenetre {
 

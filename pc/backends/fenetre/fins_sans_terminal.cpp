@@ -4,7 +4,7 @@
 
 #include <dlfcn.h>
 
-#include "pc/fermeture.h"
+#include "pc/programme/fermeture.h"
 
 namespace pc::fenetre {
 namespace {

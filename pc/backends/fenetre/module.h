@@ -4,7 +4,7 @@
 #include <string>
 
 #include "pc/backend.h"
-#include "pc/ecran_texte.h"
+#include "pc/texte/ecran_texte.h"
 
 namespace pc::fenetre {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "pc/palette.h"
+#include "pc/graphique/palette.h"
 
 namespace pc::fenetre {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "pc/backends/fenetre/police_psf.h"
-#include "pc/ecran_texte.h"
+#include "pc/texte/ecran_texte.h"
 
 namespace pc::fenetre {
 

@@ -1,6 +1,6 @@
 #include <dlfcn.h>
 
-#include "pc/bibliotheques.h"
+#include "pc/programme/bibliotheques.h"
 
 namespace pc {
 

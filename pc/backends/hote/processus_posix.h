@@ -1,6 +1,6 @@
 // Lancement de programmes sur l'hôte : posix_spawnp, sans interpréteur de commandes.
 #pragma once
-#include "pc/processus.h"
+#include "pc/programme/processus.h"
 
 namespace pc {
 

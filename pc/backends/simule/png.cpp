@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <memory>
 
-#include "pc/palette.h"
+#include "pc/graphique/palette.h"
 
 namespace pc::simule {
 

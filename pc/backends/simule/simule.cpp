@@ -1,17 +1,17 @@
 #include "pc/backends/simule/simule.h"
 
 #include "pc/backends/simule/png.h"
-#include "pc/bios.h"
-#include "pc/cadence.h"
-#include "pc/console.h"
+#include "pc/texte/bios.h"
+#include "pc/temps/cadence.h"
+#include "pc/texte/console.h"
 #include "pc/cp437.h"
-#include "pc/ecran_texte.h"
-#include "pc/fin_demandee.h"
-#include "pc/graphique.h"
-#include "pc/horloge.h"
-#include "pc/ports.h"
-#include "pc/programme.h"
-#include "pc/touches_bios.h"
+#include "pc/texte/ecran_texte.h"
+#include "pc/programme/fin_demandee.h"
+#include "pc/graphique/graphique.h"
+#include "pc/temps/horloge.h"
+#include "pc/temps/ports.h"
+#include "pc/programme/programme.h"
+#include "pc/texte/touches_bios.h"
 
 namespace pc::simule {
 namespace {

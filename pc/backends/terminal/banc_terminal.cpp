@@ -17,9 +17,9 @@
 
 #include "pc/backend.h"
 #include "pc/backends/terminal/terminal.h"
-#include "pc/demarrage.h"
-#include "pc/ecran_texte.h"
-#include "pc/programme.h"
+#include "pc/programme/demarrage.h"
+#include "pc/texte/ecran_texte.h"
+#include "pc/programme/programme.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "pc/cp437.h"
-#include "pc/touches_bios.h"
+#include "pc/texte/touches_bios.h"
 
 namespace pc::terminal {
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "pc/graphique.h"
+#include "pc/graphique/graphique.h"
 
 namespace pc::terminal {
 namespace {

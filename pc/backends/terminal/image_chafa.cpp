@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "pc/backends/terminal/rendu.h"
-#include "pc/graphique.h"
-#include "pc/palette.h"
+#include "pc/graphique/graphique.h"
+#include "pc/graphique/palette.h"
 
 namespace pc::terminal {
 namespace {

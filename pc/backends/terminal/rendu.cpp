@@ -5,7 +5,7 @@
 
 #include "pc/backends/terminal/rendu_defilement.h"
 #include "pc/backends/terminal/rendu_deplacement.h"
-#include "pc/palette.h"
+#include "pc/graphique/palette.h"
 
 namespace pc::terminal {
 namespace {

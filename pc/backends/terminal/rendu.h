@@ -7,7 +7,7 @@
 
 #include "pc/backends/terminal/rendu_etat.h"
 #include "pc/backends/terminal/terminfo.h"
-#include "pc/ecran_texte.h"
+#include "pc/texte/ecran_texte.h"
 
 namespace pc::terminal {
 

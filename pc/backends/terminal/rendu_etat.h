@@ -6,7 +6,7 @@
 #include <string>
 
 #include "pc/cp437.h"
-#include "pc/ecran_texte.h"
+#include "pc/texte/ecran_texte.h"
 
 namespace pc::terminal {
 

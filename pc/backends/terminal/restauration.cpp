@@ -7,7 +7,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include "pc/fin_demandee.h"
+#include "pc/programme/fin_demandee.h"
 
 namespace pc::terminal {
 namespace {

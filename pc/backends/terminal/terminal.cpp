@@ -23,10 +23,10 @@
 #include "pc/backends/terminal/restauration.h"
 #include "pc/backends/terminal/sonde.h"
 #include "pc/backends/terminal/terminfo.h"
-#include "pc/bios.h"
+#include "pc/texte/bios.h"
 #include "pc/cp437.h"
-#include "pc/fin_demandee.h"
-#include "pc/touches_bios.h"
+#include "pc/programme/fin_demandee.h"
+#include "pc/texte/touches_bios.h"
 
 namespace pc::terminal {
 namespace {

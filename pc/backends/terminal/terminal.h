@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "pc/choix_graphique.h"
+#include "pc/graphique/choix_graphique.h"
 
 namespace pc::terminal {
 

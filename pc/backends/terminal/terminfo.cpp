@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "pc/backends/terminal/decodeur_touches.h"
-#include "pc/touches_bios.h"
+#include "pc/texte/touches_bios.h"
 
 // En dernier : term.h définit des macros aux noms courants (lines, columns...).
 #include <curses.h>

@@ -10,7 +10,7 @@
 
 #include "pc/backends/fenetre/fenetre.h"
 #include "pc/backends/fenetre/rendu.h"
-#include "pc/ecran_texte.h"
+#include "pc/texte/ecran_texte.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "pc/touches_bios.h"
+#include "pc/texte/touches_bios.h"
 
 namespace pc::fenetre {
 namespace {

@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "pc/backends/fenetre/fenetre.h"
-#include "pc/bios.h"
-#include "pc/console.h"
+#include "pc/texte/bios.h"
+#include "pc/texte/console.h"
 #include "pc/cp437.h"
-#include "pc/ecran_texte.h"
-#include "pc/fermeture.h"
-#include "pc/programme.h"
-#include "pc/touches_bios.h"
+#include "pc/texte/ecran_texte.h"
+#include "pc/programme/fermeture.h"
+#include "pc/programme/programme.h"
+#include "pc/texte/touches_bios.h"
 
 namespace {
 

@@ -12,10 +12,10 @@
 #include "pc/backends/fenetre/fenetre.h"
 #include "pc/backends/fenetre/reveil.h"
 #include "pc/backends/simule/simule.h"
-#include "pc/bios.h"
-#include "pc/fermeture.h"
-#include "pc/programme.h"
-#include "pc/touches_bios.h"
+#include "pc/texte/bios.h"
+#include "pc/programme/fermeture.h"
+#include "pc/programme/programme.h"
+#include "pc/texte/touches_bios.h"
 
 namespace pc::fenetre {
 namespace {

@@ -8,10 +8,10 @@
 #include <thread>
 
 #include "pc/backends/fenetre/fenetre.h"
-#include "pc/bios.h"
-#include "pc/console.h"
-#include "pc/ecran_texte.h"
-#include "pc/graphique.h"
+#include "pc/texte/bios.h"
+#include "pc/texte/console.h"
+#include "pc/texte/ecran_texte.h"
+#include "pc/graphique/graphique.h"
 
 namespace pc::fenetre {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "pc/touches_bios.h"
+#include "pc/texte/touches_bios.h"
 
 namespace pc::terminal {
 namespace {

@@ -9,7 +9,7 @@
 #include "pc/backends/terminal/rendu.h"
 #include "pc/backends/terminal/terminfo.h"
 #include "pc/backends/terminal/tests/emulateur_vt.h"
-#include "pc/palette.h"
+#include "pc/graphique/palette.h"
 
 namespace pc::terminal::essai {
 

@@ -11,7 +11,7 @@
 #include "pc/backends/terminal/terminfo.h"
 #include "pc/backends/terminal/tests/emulateur_vt.h"
 #include "pc/backends/terminal/tests/page_verifiee.h"
-#include "pc/palette.h"
+#include "pc/graphique/palette.h"
 
 namespace pc::terminal {
 namespace {

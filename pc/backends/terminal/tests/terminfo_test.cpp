@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "pc/touches_bios.h"
+#include "pc/texte/touches_bios.h"
 
 namespace pc::terminal {
 namespace {

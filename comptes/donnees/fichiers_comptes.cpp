@@ -1,0 +1,219 @@
+#include "comptes/donnees/fichiers_comptes.h"
+
+#include <cctype>
+#include <cstring>
+#include <span>
+#include <string>
+
+#include "comptes/donnees/echec.h"
+#include "comptes/donnees/registre.h"
+#include "comptes/donnees/report.h"
+#include "comptes/donnees/sauvetage.h"
+#include "pc/cp437.h"
+#include "pc/fichiers/fichiers_dos.h"
+
+namespace comptes {
+namespace {
+
+using NOM_ENREGISTRE = CHAMP_TEXTE<CAPACITE_NOM>;
+static_assert(sizeof(NOM_ENREGISTRE) == 9);
+
+void Ferme(pc::FICHIER_DOS f, const ecran::TEXTE& nom) {
+    if (int code = pc::Dos_ferme(f)) Echec(code, nom);
+}
+
+// Un compte abîmé arrête le programme, mais dit où est la version précédente.
+[[noreturn]] void Echec_compte(int code, const ecran::TEXTE& nom) {
+    const ecran::TEXTE secours = Nom_secours(nom);
+    if (pc::Dos_present(secours)) Echec(code, nom, pc::Cp437("copie précédente : ") + secours);
+    Echec(code, nom);
+}
+
+std::string Octets_registre() {
+    const auto* debut = reinterpret_cast<const char*>(&Operation(1));
+    return std::string(debut, static_cast<std::size_t>(registre.nombre) * TAILLE_OPERATION);
+}
+
+// Une seule écriture ; le fichier est encore ouvert, à fermer avec les autres.
+int Ecrit_a_cote(const ecran::TEXTE& nom, const std::string& octets, pc::FICHIER_DOS& f) {
+    if (int code = pc::Dos_cree_a_cote(nom, f)) return code;
+    return pc::Dos_ecrit(f, octets.data(), octets.size());
+}
+
+bool Annee_valide(std::string_view annee) {
+    return annee.size() == 2 && std::isdigit(static_cast<unsigned char>(annee[0])) &&
+           std::isdigit(static_cast<unsigned char>(annee[1]));
+}
+
+// Au-delà de 500, une seule archive par ouverture, et seulement si ce qui reste
+// tient dans le registre ; sinon rien n'est écrit. Sans coupure au premier
+// passage du seuil, plus d'archive : une coupure trouvée plus loin ne laisserait
+// rien à redescendre et ferait perdre des opérations.
+int Passe_seuil(int i, std::int16_t coupure, bool& seuil_passe, std::uint64_t enregistrements,
+                std::uint8_t n, const ecran::TEXTE& nom) {
+    if (i <= SEUIL_ARCHIVE || seuil_passe) return i;
+    seuil_passe = true;
+    // Une année lue du fichier qui n'est pas deux chiffres ne nomme aucune archive.
+    if (coupure == 0 || !Annee_valide(Operation(coupure).Annee())) return i;
+    if (enregistrements - static_cast<std::uint64_t>(coupure - 1) > MAX_OPERATIONS) Echec_compte(CODE_REGISTRE_PLEIN, nom);
+    return Archive_annee(coupure, n, !etat_fichier.lecture_seule);
+}
+
+// Le compte et son dossier ; une copie de secours en lecture seule se verra à
+// la sauvegarde, qui mettra alors le registre en sauvetage.
+ETAT_FICHIER Etat_a_l_ouverture(const ecran::TEXTE& nom) {
+    ETAT_FICHIER etat;
+    etat.lecture_seule = pc::Dos_ecriture_possible(nom) != pc::DOS_OK;
+    return etat;
+}
+
+// Le compte n, sans fichier, s'ouvre neuf sur son seul report.
+void Ouvre_neuf(std::uint8_t n) {
+    Nouveau_compte();
+    etat_fichier.image = Octets_registre();
+    liste.compte = n;
+}
+
+}  // namespace
+
+ecran::TEXTE Nom_fichier_noms() { return liste.usager + ".bib"; }
+ecran::TEXTE Nom_fichier_compte(std::uint8_t n) { return liste.usager + ".$" + std::to_string(n); }
+ecran::TEXTE Nom_secours(const ecran::TEXTE& compte) { return compte + "s"; }
+
+bool Usager_acceptable(const ecran::TEXTE& usager) {
+    return usager.find_first_of(std::string("/\\\0", 3)) == ecran::TEXTE::npos;
+}
+
+int Lit_fichier(const ecran::TEXTE& nom, std::string& octets) {
+    octets.clear();
+    pc::FICHIER_DOS f;
+    if (int code = pc::Dos_ouvre(nom, pc::MODE_DOS::LECTURE, f)) return code;
+    std::uint64_t taille = 0;
+    int code = pc::Dos_taille(f, taille);
+    std::size_t lus = 0;
+    if (code == pc::DOS_OK) {
+        octets.resize(static_cast<std::size_t>(taille));
+        code = pc::Dos_lit(f, octets.data(), octets.size(), lus);
+        octets.resize(lus);
+    }
+    const int fermeture = pc::Dos_ferme(f);
+    return code != pc::DOS_OK ? code : fermeture;
+}
+
+int Remplace_fichier(const ecran::TEXTE& nom, const std::string& octets) {
+    pc::FICHIER_DOS f;
+    if (int code = pc::Dos_cree_a_cote(nom, f)) return code;
+    if (int code = pc::Dos_ecrit(f, octets.data(), octets.size())) {
+        pc::Dos_abandonne(f);
+        return code;
+    }
+    return pc::Dos_ferme(f);
+}
+
+void Lit_noms() {
+    const ecran::TEXTE nom = Nom_fichier_noms();
+    std::string octets;
+    if (int code = Lit_fichier(nom, octets)) Echec(code, nom);
+    // Les noms d'un usager précédent ne restent pas derrière les siens.
+    liste.noms = {};
+    int k = 0;
+    for (std::size_t pos = 0; k < MAX_COMPTES && pos < octets.size(); pos += sizeof(NOM_ENREGISTRE)) {
+        if (octets.size() - pos < sizeof(NOM_ENREGISTRE)) Echec(pc::DOS_LECTURE_COURTE, nom);
+        NOM_ENREGISTRE enregistre;
+        std::memcpy(&enregistre, octets.data() + pos, sizeof enregistre);
+        liste.noms[static_cast<std::size_t>(k++)] = enregistre.Texte();
+    }
+    liste.nb_comptes = static_cast<std::int16_t>(k);
+}
+
+void Ecrit_noms() {
+    const ecran::TEXTE nom = Nom_fichier_noms();
+    std::string octets;
+    for (int k = 0; k < liste.nb_comptes && k < MAX_COMPTES; ++k) {
+        NOM_ENREGISTRE enregistre;
+        enregistre.Fixe(liste.noms[static_cast<std::size_t>(k)]);
+        octets.append(reinterpret_cast<const char*>(&enregistre), sizeof enregistre);
+    }
+    if (int code = Remplace_fichier(nom, octets)) Echec(code, nom);
+}
+
+void Charge_compte(std::uint8_t n) {
+    const ecran::TEXTE nom = Nom_fichier_compte(n);
+    etat_fichier = Etat_a_l_ouverture(nom);
+    pc::FICHIER_DOS f;
+    int code = pc::Dos_ouvre(nom, pc::MODE_DOS::LECTURE, f);
+    if (code == pc::DOS_FICHIER_INTROUVABLE) {  // listé, jamais sauvé
+        etat_fichier.sans_fichier = true;
+        Ouvre_neuf(n);
+        return;
+    }
+    if (code != pc::DOS_OK) Echec(code, nom);
+    std::uint64_t taille = 0;
+    if ((code = pc::Dos_taille(f, taille))) Echec(code, nom);
+    // D'une seule lecture, dans le registre même quand le fichier y tient : chaque
+    // enregistrement y est déjà à sa case, ou plus haut après une archive.
+    std::string tampon;
+    char* octets = reinterpret_cast<char*>(&Operation(1));
+    if (taille > MAX_OPERATIONS * TAILLE_OPERATION) {
+        tampon.resize(static_cast<std::size_t>(taille));
+        octets = tampon.data();
+    }
+    std::size_t lus = 0;
+    if ((code = pc::Dos_lit(f, octets, static_cast<std::size_t>(taille), lus))) Echec(code, nom);
+    Ferme(f, nom);
+    const std::uint64_t enregistrements = (lus + TAILLE_OPERATION - 1) / TAILLE_OPERATION;
+    int i = 0;
+    std::int16_t coupure = 0;
+    bool seuil_passe = false;
+    for (std::size_t pos = 0; pos < lus; pos += TAILLE_OPERATION) {
+        i = Passe_seuil(i + 1, coupure, seuil_passe, enregistrements, n, nom);
+        if (i > MAX_OPERATIONS) Echec_compte(CODE_REGISTRE_PLEIN, nom);
+        if (lus - pos < TAILLE_OPERATION) Echec_compte(pc::DOS_LECTURE_COURTE, nom);
+        char* const case_i = reinterpret_cast<char*>(&Operation(i));
+        if (case_i != octets + pos) std::memmove(case_i, octets + pos, TAILLE_OPERATION);
+        Borne_longueurs(Operation(i));
+        Suit_annee(i, coupure);
+    }
+    for (int j = i + 1; j <= MAX_OPERATIONS; ++j) Vide_operation(j);
+    registre.nombre = static_cast<std::int16_t>(i);
+    liste.compte = n;
+    if (etat_fichier.lecture_seule) etat_fichier.image = Octets_registre();
+}
+
+void Ouvre_compte_ajoute(std::uint8_t n) {
+    const ecran::TEXTE nom = Nom_fichier_compte(n);
+    if (pc::Dos_present(nom)) {
+        Charge_compte(n);
+        return;
+    }
+    etat_fichier = Etat_a_l_ouverture(nom);
+    Ouvre_neuf(n);
+}
+
+void Sauve_compte() {
+    const ecran::TEXTE nom = Nom_fichier_compte(liste.compte);
+    const std::string nouveau = Octets_registre();
+    if (etat_fichier.lecture_seule) {
+        if (nouveau == etat_fichier.image) return;  // rien à perdre
+        Arret_avec_sauvetage(pc::DOS_ACCES_REFUSE, nom, nom, nouveau);
+    }
+    std::string ancien;
+    const int lecture = Lit_fichier(nom, ancien);
+    if (lecture != pc::DOS_OK && lecture != pc::DOS_FICHIER_INTROUVABLE)
+        Arret_avec_sauvetage(lecture, nom, nom, nouveau);
+    // La copie de secours d'abord, le compte ensuite : une coupure entre les deux
+    // laisse l'ancien compte et sa copie, jamais une copie du nouveau.
+    pc::FICHIER_DOS fichiers[2];
+    std::size_t nombre = 0;
+    const ecran::TEXTE secours = Nom_secours(nom);
+    if (lecture == pc::DOS_OK) {
+        if (int code = Ecrit_a_cote(secours, ancien, fichiers[nombre++])) Arret_avec_sauvetage(code, secours, nom, nouveau);
+    }
+    if (int code = Ecrit_a_cote(nom, nouveau, fichiers[nombre++])) Arret_avec_sauvetage(code, nom, nom, nouveau);
+    std::size_t en_echec = 0;
+    if (int code = pc::Dos_ferme_ensemble(std::span(fichiers, nombre), en_echec))
+        Arret_avec_sauvetage(code, en_echec + 1 < nombre ? secours : nom, nom, nouveau);
+    etat_fichier.image = nouveau;
+}
+
+}  // namespace comptes

@@ -1,0 +1,62 @@
+#include "comptes/donnees/report.h"
+
+#include "comptes/donnees/echec.h"
+#include "comptes/donnees/fichiers_comptes.h"
+#include "comptes/donnees/registre.h"
+#include "pc/fichiers/fichiers_dos.h"
+#include "pc/temps/horloge.h"
+
+namespace comptes {
+
+ecran::TEXTE Nom_archive(std::string_view annee, std::uint8_t n) { return ecran::TEXTE(annee) + ".$" + std::to_string(n); }
+
+void Nouveau_compte() {
+    for (int i = 1; i <= MAX_OPERATIONS; ++i) Vide_operation(i);
+    registre.nombre = 1;
+    const pc::DATE_DOS jour = pc::Date_dos();
+    Operation(1).date.Fixe(ecran::Chiffres(jour.jour, 2) + "/" + ecran::Chiffres(jour.mois, 2) + "/" +
+                           ecran::Chiffres(jour.an, 2));
+    Operation(1).categorie.Fixe("Report");
+}
+
+void Suit_annee(int i, std::int16_t& coupure) {
+    if (coupure == 0 && i >= 2 && Operation(i).Annee() != Operation(2).Annee())
+        coupure = static_cast<std::int16_t>(i - 1);
+}
+
+namespace {
+
+// Le bloc est-il déjà là, aligné sur les enregistrements ?
+bool Tient_deja(const std::string& archive, const std::string& bloc) {
+    for (std::size_t pos = 0; pos + bloc.size() <= archive.size(); pos += TAILLE_OPERATION)
+        if (archive.compare(pos, bloc.size(), bloc) == 0) return true;
+    return false;
+}
+
+void Ecrit_archive(const ecran::TEXTE& nom, const std::string& bloc) {
+    std::string archive;
+    const int lecture = Lit_fichier(nom, archive);
+    if (lecture != pc::DOS_OK && lecture != pc::DOS_FICHIER_INTROUVABLE) Echec(lecture, nom);
+    if (Tient_deja(archive, bloc)) return;
+    if (int code = Remplace_fichier(nom, archive + bloc)) Echec(code, nom);
+}
+
+}  // namespace
+
+int Archive_annee(std::int16_t coupure, std::uint8_t n, bool ecrire) {
+    // Le report part en archive tel qu'il était avant d'y verser l'année.
+    const auto* debut = reinterpret_cast<const char*>(&Operation(1));
+    if (ecrire)
+        Ecrit_archive(Nom_archive(Operation(coupure).Annee(), n),
+                      std::string(debut, static_cast<std::size_t>(coupure) * TAILLE_OPERATION));
+    double report = Operation(1).Montant();
+    for (int j = 2; j <= coupure; ++j) report += Operation(j).Montant();
+    Operation(1).Fixe_montant(report);
+    Operation(1).date = Operation(coupure).date;
+    for (int j = coupure + 1; j <= SEUIL_ARCHIVE; ++j) Operation(j - coupure + 1) = Operation(j);
+    const int suivante = SEUIL_ARCHIVE + 2 - coupure;
+    for (int j = suivante; j <= SEUIL_ARCHIVE; ++j) Vide_operation(j);  // rien de périmé au-dessus
+    return suivante;
+}
+
+}  // namespace comptes

@@ -1,0 +1,71 @@
+#include "comptes/donnees/reel6.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+using comptes::Code_reel6;
+using comptes::Decode_reel6;
+using comptes::REEL6;
+using comptes::Texte_montant;
+
+REEL6 Octets(std::array<std::uint8_t, 6> o) { return REEL6{o}; }
+
+TEST(Reel6, TableDesValeursEtDeLeursOctets) {
+    struct CAS { double valeur; std::array<std::uint8_t, 6> octets; };
+    const CAS cas[] = {
+        {1.0, {0x81, 0, 0, 0, 0, 0}},
+        {10000.0, {0x8E, 0, 0, 0, 0x40, 0x1C}},
+        {-1.0, {0x81, 0, 0, 0, 0, 0x80}},
+        {-10000.0, {0x8E, 0, 0, 0, 0x40, 0x9C}},
+        {12.5, {0x84, 0, 0, 0, 0, 0x48}},
+        {0.5, {0x80, 0, 0, 0, 0, 0}},
+        {std::ldexp(2.0 - std::ldexp(1.0, -39), 126), {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F}},  // la plus grande
+        {std::ldexp(1.0, -128), {0x01, 0, 0, 0, 0, 0}},                                      // la plus petite
+        {-std::ldexp(1.0, -128), {0x01, 0, 0, 0, 0, 0x80}},
+    };
+    for (const CAS& c : cas) {
+        EXPECT_EQ(Code_reel6(c.valeur).octets, c.octets) << c.valeur;
+        EXPECT_EQ(Decode_reel6(Octets(c.octets)), c.valeur) << c.valeur;
+    }
+}
+
+TEST(Reel6, ExposantNulVautZeroQuoiQueDisentLesAutresOctets) {
+    for (auto o : {std::array<std::uint8_t, 6>{0, 0, 0, 0, 0, 0}, {0, 0x12, 0x34, 0x56, 0x78, 0x9A},
+                   {0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}})
+        EXPECT_EQ(Decode_reel6(Octets(o)), 0.0);
+    const std::array<std::uint8_t, 6> zero{};
+    EXPECT_EQ(Code_reel6(0.0).octets, zero);
+    EXPECT_EQ(Code_reel6(-0.0).octets, zero);
+}
+
+TEST(Reel6, ArrondiAuPlusPresEtBornes) {
+    // 0,1 : la fraction tronquée finirait en CC, arrondie elle finit en CD.
+    EXPECT_EQ(Code_reel6(0.1).octets, (std::array<std::uint8_t, 6>{0x7D, 0xCD, 0xCC, 0xCC, 0xCC, 0x4C}));
+    // Juste sous 2 : l'arrondi passe à l'exposant suivant.
+    EXPECT_EQ(Code_reel6(2.0 - std::ldexp(1.0, -41)).octets, (std::array<std::uint8_t, 6>{0x82, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(Code_reel6(1e39).octets, (std::array<std::uint8_t, 6>{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F}));
+    EXPECT_EQ(Code_reel6(-1e39).octets, (std::array<std::uint8_t, 6>{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}));
+    EXPECT_EQ(Code_reel6(1e-40).octets, (std::array<std::uint8_t, 6>{}));
+}
+
+TEST(Reel6, ToutMontantADeuxDecimalesRevientAuMemeTexte) {
+    for (long centimes = -9999999; centimes <= 9999999; centimes += 997) {
+        const double valeur = static_cast<double>(centimes) / 100.0;
+        const double relu = Decode_reel6(Code_reel6(valeur));
+        ASSERT_EQ(Texte_montant(relu), Texte_montant(valeur)) << centimes;
+        ASSERT_LE(std::fabs(relu - valeur), std::ldexp(std::fabs(valeur), -40)) << centimes;
+    }
+}
+
+TEST(Reel6, TexteDUnMontant) {
+    struct CAS { double valeur; const char* texte; };
+    for (CAS c : {CAS{0.0, "     0.00"}, {12.5, "    12.50"}, {-12.5, "   -12.50"}, {-0.001, "     0.00"},
+                  {123456.789, "123456.79"}, {999999.99, "999999.99"}, {1000000.0, "1000000.00"},
+                  {-1234567.5, "-1234567.50"}})
+        EXPECT_EQ(Texte_montant(c.valeur), c.texte) << c.valeur;
+}
+
+}  // namespace

@@ -1,0 +1,176 @@
+#include "comptes/registre/edition.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "comptes/registre/champs.h"
+#include "comptes/registre/messages.h"
+#include "comptes/registre/modifications.h"
+#include "comptes/registre/registre_ecran.h"
+#include "comptes/registre/soldes.h"
+#include "pc/texte/console.h"
+#include "pc/cp437.h"
+
+namespace comptes {
+namespace {
+
+using ecran::TEXTE;
+using ecran::TOUCHE;
+
+// Après la saisie, comment le champ quitté est réécrit.
+enum class REECRIT { A_DROITE, MONTANT, SEUL, RIEN };
+struct ETAPE {
+    CHAMP champ;
+    std::uint8_t colonne;
+    char genre;
+    std::uint8_t longueur, decimales;
+    REECRIT reecrit;
+};
+constexpr ETAPE ETAPES[] = {
+    {CHAMP::DATE, 2, 'D', 8, 0, REECRIT::A_DROITE},     {CHAMP::MONTANT, 11, 'N', 9, 2, REECRIT::MONTANT},
+    {CHAMP::TYPE, 21, 'C', 2, 0, REECRIT::A_DROITE},    {CHAMP::NUMERO, 24, 'C', 7, 0, REECRIT::A_DROITE},
+    {CHAMP::CATEGORIE, 32, 'C', 10, 0, REECRIT::SEUL}, {CHAMP::TIERS, 43, 'C', 20, 0, REECRIT::SEUL},
+    {CHAMP::NOTES, 64, 'C', 13, 0, REECRIT::SEUL},     {CHAMP::MARQUE, 78, 'C', 1, 0, REECRIT::RIEN},
+};
+constexpr int NB_ETAPES = sizeof ETAPES / sizeof ETAPES[0];
+
+// L'opération qu'Ins a ouverte et qui n'est pas encore confirmée (0 : aucune).
+int insertion_ouverte = 0;
+
+// L'opération i sort du registre : les suivantes descendent d'une case.
+void Retire_case(int i) {
+    for (int k = i + 1; k <= registre.nombre; ++k) Operation(k - 1) = Operation(k);
+    Vide_operation(registre.nombre);
+    registre.nombre = static_cast<std::int16_t>(registre.nombre - 1);
+}
+
+// Un montant trop grand pour ses neuf colonnes s'édite en entier, en défilant, plutôt que coupé.
+std::uint16_t Longueur_saisie(const ETAPE& e, const TEXTE& depart) {
+    if (e.champ != CHAMP::MONTANT) return e.longueur;
+    return static_cast<std::uint16_t>(std::max<std::size_t>(e.longueur, depart.size()));
+}
+
+// Saisit le champ jusqu'à Entrée ou Échap ; Haut et Bas proposent le même champ
+// des opérations voisines. Rend la touche de fin. La date d'une opération nouvelle
+// laisse sortir par Échap sur le champ vide : l'opération est alors abandonnée.
+TOUCHE Saisit_champ(const ETAPE& e, OPERATION& copie, bool nouvelle) {
+    int indice = vue.courante;
+    TOUCHE touche = 0;
+    do {
+        TEXTE texte = Texte_champ(Operation(indice), e.champ);
+        const std::uint16_t longueur = Longueur_saisie(e, texte);
+        if (nouvelle && e.champ == CHAMP::DATE)
+            ecran::Saisie_nouvelle_date(texte, 1, 7, e.colonne, vue.ligne_courante, e.longueur, touche);
+        else
+            ecran::Saisie(texte, 1, 7, e.colonne, vue.ligne_courante, e.longueur, longueur, e.genre, e.decimales,
+                          touche);
+        if (touche == ecran::T_ENTREE)
+            Range_champ(copie, e.champ, texte);
+        else if (touche == ecran::T_HAUT && indice > 1)
+            --indice;
+        else if (touche == ecran::T_BAS && indice < registre.nombre)
+            ++indice;
+    } while (touche != ecran::T_ENTREE && touche != ecran::T_ECHAP);
+    return touche;
+}
+
+// Le champ quitté montre la valeur de la copie, dans les couleurs de la saisie.
+void Reecrit_champ(const ETAPE& e, const OPERATION& copie) {
+    if (e.reecrit == REECRIT::RIEN) return;
+    TEXTE texte = e.champ == CHAMP::MONTANT ? Montant_a_l_ecran(Montant(copie)) : Texte_champ(copie, e.champ);
+    if (e.reecrit == REECRIT::A_DROITE && texte.size() < e.longueur) texte.insert(0, e.longueur - texte.size(), ' ');
+    ecran::Place_curseur(e.colonne, vue.ligne_courante);
+    pc::Ecrit_console(texte);
+}
+
+// Édite l'opération courante ; nouvelle : celle qu'Ins vient d'ouvrir.
+bool Edite_operation(bool nouvelle) {
+    if (vue.courante < 1) return false;
+    OPERATION copie = Operation(vue.courante);
+    int etape = 1;
+    while (etape >= 1 && etape <= NB_ETAPES) {
+        const ETAPE& e = ETAPES[etape - 1];
+        const TOUCHE touche = Saisit_champ(e, copie, nouvelle);
+        Reecrit_champ(e, copie);
+        etape += touche == ecran::T_ENTREE ? 1 : -1;
+    }
+    if (etape == 0) return false;
+    if (std::memcmp(&Operation(vue.courante), &copie, sizeof copie) != 0) Note_modification();
+    Operation(vue.courante) = copie;
+    Calcule_soldes();
+    return true;
+}
+
+}  // namespace
+
+bool Modifie_operation() { return Edite_operation(false); }
+
+bool Insere_operation() {
+    // L'emplacement 600 n'a pas de place au-dessus où monter.
+    if (registre.nombre >= MAX_OPERATIONS) {
+        Refus("Registre plein : 600 opérations");
+        return false;
+    }
+    for (int i = registre.nombre; i >= std::max<int>(vue.courante, 1); --i) Operation(i + 1) = Operation(i);
+    registre.nombre = static_cast<std::int16_t>(registre.nombre + 1);
+    if (vue.courante < 1) {
+        // Registre vide : la première opération s'ouvre en haut de la table.
+        vue.courante = 1;
+        vue.ligne_courante = PREMIERE_LIGNE;
+    } else {
+        Descend();
+    }
+    Vide_operation(vue.courante);
+    Ouvre_ligne(vue.ligne_courante);
+    Ecrit_regle_courante(vue.ligne_courante);
+    insertion_ouverte = vue.courante;
+    const bool confirmee = Edite_operation(true);
+    insertion_ouverte = 0;
+    if (!confirmee) Supprime_operation();
+    return confirmee;
+}
+
+void Retire_insertion_ouverte() {
+    if (insertion_ouverte < 1 || insertion_ouverte > registre.nombre) return;
+    Retire_case(insertion_ouverte);
+    insertion_ouverte = 0;
+}
+
+void Supprime_operation() {
+    if (vue.courante < 1) return;
+    Ferme_ligne(vue.ligne_courante);
+    const int j = vue.courante - vue.ligne_courante + DERNIERE_LIGNE + 1;
+    if (j > registre.nombre)
+        Ecrit_ligne_vide(DERNIERE_LIGNE);
+    else
+        Affiche_ligne(j, DERNIERE_LIGNE, false);
+    const bool derniere = vue.courante == registre.nombre;
+    Retire_case(vue.courante);
+    if (derniere) {
+        Ecrit_ligne_vide(vue.ligne_courante);
+        --vue.courante;
+        if (vue.ligne_courante > PREMIERE_LIGNE) --vue.ligne_courante;
+    }
+    Calcule_soldes();
+}
+
+void Confirme_suppression() {
+    if (vue.courante < 1) return;
+    ecran::Place_curseur(1, vue.ligne_courante);
+    pc::Efface_fin_ligne();
+    ecran::Ecrit_xy(1, vue.ligne_courante, ecran::Centre("Effacer (O/N) ?", 80, ' '), A_ALERTE);
+    for (;;) {
+        const TEXTE k = ecran::Majuscules(TEXTE(1, static_cast<char>(ecran::Lit_touche())));
+        if (k == "O") {
+            Supprime_operation();
+            Note_modification();
+            return;
+        }
+        if (k == "N") {
+            Affiche_ligne(vue.courante, vue.ligne_courante, true);
+            return;
+        }
+    }
+}
+
+}  // namespace comptes
