@@ -21,6 +21,12 @@ std::string Cp437_vers_utf8_texte(std::string_view cp437);
 // Les caractères sans équivalent en page 437 sont abandonnés.
 std::string Utf8_vers_cp437(std::string_view utf8);
 
+// Le texte le plus proche que la page 437 tient, pour ce qu'on tape ou qu'on importe :
+// È donne E, Œ donne OE, € donne EUR, une espace insécable une espace ; vide si rien
+// n'approche (idéogrammes, symboles).
+std::string Translittere_vers_cp437(char32_t c);
+std::string Utf8_vers_cp437_translittere(std::string_view utf8);
+
 // Écrit un texte source UTF-8 en page 437 : Cp437("é") == "\x82".
 inline std::string Cp437(std::string_view utf8) { return Utf8_vers_cp437(utf8); }
 

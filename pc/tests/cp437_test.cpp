@@ -84,3 +84,22 @@ TEST(Cp437, Utf8MalFormeDonneLeCaractereDeRemplacement) {
 }
 
 }  // namespace
+
+TEST(Cp437, TranslitterationDuPlusProche) {
+    struct CAS {
+        const char* utf8;
+        const char* cp437_utf8;  // relu en UTF-8 pour la lisibilité
+    };
+    const CAS cas[] = {
+        {"Crêperie Ève", "Crêperie Eve"},      {"À Œuvre", "A OEuvre"},
+        {"12 €", "12 EUR"},                    {"l’été", "l'été"},
+        {"1\u00a0234\u202f5", "1 234 5"},      {"Łódź Šťastný", "Lodz Stastny"},
+        {"Straße × 2 — fin…", "Straße x 2 - fin..."}, {"ĳ ſ Ÿ", "ij s Y"},
+        {"日本", ""},
+    };
+    for (const CAS& c : cas)
+        EXPECT_EQ(pc::Cp437_vers_utf8(pc::Utf8_vers_cp437_translittere(c.utf8)), c.cp437_utf8) << c.utf8;
+    // Ce que la page tient reste l'octet même.
+    EXPECT_EQ(pc::Translittere_vers_cp437(U'é'), "\x82");
+    EXPECT_EQ(pc::Translittere_vers_cp437(U'É'), "\x90");
+}
