@@ -93,7 +93,7 @@ TEST(Cp437, TranslitterationDuPlusProche) {
     const CAS cas[] = {
         {"Crêperie Ève", "Crêperie Eve"},      {"À Œuvre", "A OEuvre"},
         {"12 €", "12 EUR"},                    {"l’été", "l'été"},
-        {"1\u00a0234\u202f5", "1 234 5"},      {"Łódź Šťastný", "Lodz Stastny"},
+        {"1\u00a0234\u202f5", "1\u00a0234 5"},      {"Łódź Šťastný", "Lódz Stastny"},
         {"Straße × 2 — fin…", "Straße x 2 - fin..."}, {"ĳ ſ Ÿ", "ij s Y"},
         {"日本", ""},
     };
