@@ -157,7 +157,15 @@ int Dos_cree(std::string_view nom, FICHIER_DOS& fichier) {
     return Enregistre(Disque(), p, hote, {}, fichier);
 }
 
-int Dos_cree_a_cote(std::string_view nom, FICHIER_DOS& fichier) {
+// Le nom sur l'hôte d'un modèle présent ; vide s'il n'y en a pas.
+std::string Modele_hote(std::string_view modele) {
+    std::string hote;
+    bool existe = false;
+    if (modele.empty() || Nom_hote(Disque(), modele, hote, existe) != DOS_OK || !existe) return {};
+    return hote;
+}
+
+int Dos_cree_a_cote(std::string_view nom, FICHIER_DOS& fichier, std::string_view modele) {
     fichier = AUCUN_FICHIER;
     std::string hote;
     bool existe = false;
@@ -168,7 +176,7 @@ int Dos_cree_a_cote(std::string_view nom, FICHIER_DOS& fichier) {
         Disque().Ferme(p);
     }
     std::string provisoire, cible;
-    if (int code = Disque().Cree_a_cote(hote, p, provisoire, cible)) return code;
+    if (int code = Disque().Cree_a_cote(hote, p, provisoire, cible, Modele_hote(modele))) return code;
     return Enregistre(Disque(), p, std::move(cible), std::move(provisoire), fichier);
 }
 
@@ -185,11 +193,22 @@ int Dos_ecriture_possible(std::string_view nom) {
     return Disque().Ecriture_possible(hote);
 }
 
-int Dos_verrouille(std::string_view nom, VERROU_DOS& verrou, long& detenteur) {
+namespace {
+
+std::string Nom_verrou(std::string_view nom) { return "." + Cp437_vers_utf8(Forme_dos(nom)) + ".verrou"; }
+
+}  // namespace
+
+int Dos_verrouille(std::string_view nom, VERROU_DOS& verrou, long& detenteur, std::string_view modele,
+                   bool attendre) {
     verrou = AUCUN_VERROU;
     detenteur = 0;
     if (Hors_du_dossier(nom)) return DOS_CHEMIN_INTROUVABLE;
-    return Disque().Verrouille("." + Cp437_vers_utf8(Forme_dos(nom)) + ".verrou", verrou, detenteur);
+    return Disque().Verrouille(Nom_verrou(nom), Modele_hote(modele), attendre, verrou, detenteur);
+}
+
+bool Dos_verrou_en_place(std::string_view nom, VERROU_DOS verrou) {
+    return verrou != AUCUN_VERROU && !Hors_du_dossier(nom) && Disque().Verrou_en_place(Nom_verrou(nom), verrou);
 }
 
 void Dos_deverrouille(VERROU_DOS& verrou) {

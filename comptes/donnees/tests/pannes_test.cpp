@@ -92,7 +92,8 @@ TEST(Pannes, DisquePleinPourLesNomsEtPourLArchive) {
     EXPECT_EQ(s.Execute([] { Charge_compte(1); }), pc::DOS_ECRITURE_COURTE);
     EXPECT_EQ(Contenu("93.$1"), "archive précédente");
     EXPECT_EQ(s.simule.rapport_de_fin, pc::Cp437("Erreur 101 (écriture incomplète, disque plein) sur le fichier 93.$1"));
-    EXPECT_EQ(essais::Fichiers_du_dossier(), (std::vector<std::string>{"93.$1", "ABC.$1", "ABC.bib"}));
+    // Rien d'autre que le verrou de l'archive, qui reste comme celui d'un usager.
+    EXPECT_EQ(essais::Fichiers_du_dossier(), (std::vector<std::string>{".93.$1.verrou", "93.$1", "ABC.$1", "ABC.bib"}));
 }
 
 }  // namespace
