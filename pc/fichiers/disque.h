@@ -39,6 +39,9 @@ public:
     // neuve. cible et provisoire servent ensuite à Remplace et à Supprime.
     virtual int Cree_a_cote(const std::string& nom, POIGNEE& poignee, std::string& provisoire,
                             std::string& cible, const std::string& modele) = 0;
+    // Un second nom (lien dur, nom unique à côté) pour le fichier nom, qui le garde
+    // s'il est remplacé ; 2 si nom n'existe pas.
+    virtual int Garde(const std::string& nom, std::string& garde) = 0;
     // Remplace vers par de d'un seul coup ; Synchronise_dossier rend le nouveau nom durable.
     virtual int Remplace(const std::string& de, const std::string& vers) = 0;
     virtual int Synchronise_dossier(const std::string& nom) = 0;

@@ -52,6 +52,7 @@ public:
                     const std::string& modele) override {
         return reel.Cree_a_cote(nom, p, provisoire, cible, modele);
     }
+    int Garde(const std::string& nom, std::string& garde) override { return reel.Garde(nom, garde); }
     int Remplace(const std::string& de, const std::string& vers) override {
         if (attente_remplace.count() > 0) std::this_thread::sleep_for(attente_remplace);
         if (code_remplace != 0 && vers.ends_with(remplace_en_panne)) return code_remplace;

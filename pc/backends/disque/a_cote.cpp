@@ -128,6 +128,18 @@ int DISQUE_POSIX::Cree_a_cote(const std::string& nom, POIGNEE& poignee, std::str
     return ACCES_REFUSE;
 }
 
+// Même forme de nom qu'un provisoire : celui d'un processus tué est jeté de même.
+int DISQUE_POSIX::Garde(const std::string& nom, std::string& garde) {
+    const auto [dossier, base] = Coupe_chemin(Chemin(nom));
+    for (int essai = 0; essai < ESSAIS_DE_NOM; ++essai) {
+        garde = dossier + "/" + Prefixe_provisoire(base) + std::to_string(getpid()) + "-" + Au_hasard() + "-garde" +
+                SUFFIXE;
+        if (link(Chemin(nom).c_str(), garde.c_str()) == 0) return 0;
+        if (errno != EEXIST) return Code_ouverture(errno);
+    }
+    return ACCES_REFUSE;
+}
+
 int DISQUE_POSIX::Remplace(const std::string& de, const std::string& vers) {
     if (rename(Chemin(de).c_str(), Chemin(vers).c_str()) != 0) return Code_ouverture(errno);
     return 0;
