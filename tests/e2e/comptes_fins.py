@@ -90,6 +90,12 @@ class PTY:
     def ecrit(self, octets):
         os.write(self.fd, octets)
 
+    def ouvre_abc(self):
+        """L'usager abc tapé à l'accueil, son compte Courant ouvert."""
+        self.attend_calme(b"Le ")
+        self.ecrit(b"abc\r")
+        self.attend_calme(b"Courant")
+
     def statut(self, delai=10.0):
         fin = time.monotonic() + delai
         while time.monotonic() < fin:
@@ -118,9 +124,7 @@ class COURSE(unittest.TestCase):
             try:
                 Prepare(dossier)
                 p = PTY(dossier)
-                p.attend_calme(b"Le ")
-                p.ecrit(b"abc\r")
-                p.attend_calme(b"Courant")
+                p.ouvre_abc()
                 p.ecrit(F3 + F10)
                 time.sleep(aleas.uniform(0, 0.004))
                 os.kill(p.pid, signal_fin)
@@ -160,9 +164,7 @@ class TERMINAL_BLOQUE(unittest.TestCase):
         try:
             Prepare(dossier)
             p = PTY(dossier)
-            p.attend_calme(b"Le ")
-            p.ecrit(b"abc\r")
-            p.attend_calme(b"Courant")
+            p.ouvre_abc()
             p.ecrit(F3)
             p.attend_calme(b"X")
             # Plus rien n'est lu : chaque changement de taille redessine tout l'écran,
