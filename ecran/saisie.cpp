@@ -73,7 +73,8 @@ void Saisit_nombre(TEXTE& texte, std::uint8_t decimales, TOUCHE& touche, const s
             texte = Ecrit_decimal(d, decimales);
             return;
         }
-        if (Blanc(texte) || touche != T_ENTREE) {
+        // Une touche de fin de l'appelant (F10) vaut Entrée : elle garde le montant tapé.
+        if (Blanc(texte) || (touche != T_ENTREE && !Finit_la_saisie(touche))) {
             texte = Ecrit_decimal(DECIMAL{false, "0", 1}, decimales);
             return;
         }
@@ -88,7 +89,7 @@ void Saisit_date(TEXTE& texte, TOUCHE& touche, bool vide_sur_echap, const std::f
     Permet('-', '9');
     for (;;) {
         edite();
-        if (vide_sur_echap && touche == T_ECHAP && Blanc(texte)) {
+        if (vide_sur_echap && (touche == T_ECHAP || Finit_la_saisie(touche)) && Blanc(texte)) {
             texte.clear();
             return;
         }
