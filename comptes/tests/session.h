@@ -63,7 +63,7 @@ public:
     }
 
     void Tape(const std::string& utf8) {
-        for (char c : pc::Utf8_vers_cp437(utf8)) script.push_back(bios::Caractere(static_cast<std::uint8_t>(c)));
+        for (char c : pc::Utf8_vers_cp437_translittere(utf8)) script.push_back(bios::Caractere(static_cast<std::uint8_t>(c)));
     }
     void Touche(std::uint16_t mot, int fois = 1) { script.insert(script.end(), fois, mot); }
     // Texte puis Entrée.
