@@ -37,7 +37,7 @@ void Page_bas() {
 void Modifie() { Modifie_operation(); }
 
 void Insere() {
-    while (Insere_operation()) {
+    while (Insere_operation() && !F10_dans_un_champ()) {
     }
 }
 
@@ -67,6 +67,7 @@ void Demarre() {
     vue = VUE{};
     soldes = SOLDES{};
     Oublie_recherche();
+    Oublie_F10_dans_un_champ();
     ecran::Choisit_forme_date(ecran::FORME_DATE::ANNEE_2_CHIFFRES);
     pc::Mode_texte_couleur(true);
     Dessine_ecran();
@@ -93,6 +94,7 @@ void Boucle_de_commandes() {
         while (t != ecran::T_F10 && !Commande(t));
         if (t == ecran::T_F10) return;
         Commande(t)->action();
+        if (F10_dans_un_champ()) return;
     }
 }
 

@@ -37,6 +37,8 @@ constexpr int NB_ETAPES = sizeof ETAPES / sizeof ETAPES[0];
 // L'opération qu'Ins a ouverte et qui n'est pas encore confirmée (0 : aucune).
 int insertion_ouverte = 0;
 
+bool fin_par_f10 = false;
+
 // L'opération i sort du registre : les suivantes descendent d'une case.
 void Retire_case(int i) {
     for (int k = i + 1; k <= registre.nombre; ++k) Operation(k - 1) = Operation(k);
@@ -50,27 +52,31 @@ std::uint16_t Longueur_saisie(const ETAPE& e, const TEXTE& depart) {
     return static_cast<std::uint16_t>(std::max<std::size_t>(e.longueur, depart.size()));
 }
 
-// Saisit le champ jusqu'à Entrée ou Échap ; Haut et Bas proposent le même champ
-// des opérations voisines. Rend la touche de fin. La date d'une opération nouvelle
-// laisse sortir par Échap sur le champ vide : l'opération est alors abandonnée.
+// Saisit le champ jusqu'à Entrée, Échap ou F10 ; Haut et Bas proposent le même champ
+// des opérations voisines. Rend la touche de fin. Le champ part de la copie : revenu par
+// Échap, on retrouve ce qu'on y avait tapé. Échap garde aussi ce qui vient d'être tapé,
+// sauf un montant (qui, illisible, deviendrait 0) ; F10 le garde comme Entrée. La date
+// d'une opération nouvelle laisse sortir par Échap sur le champ vide : elle est abandonnée.
 TOUCHE Saisit_champ(const ETAPE& e, OPERATION& copie, bool nouvelle) {
+    const ecran::FINS_DE_SAISIE fins{ecran::T_F10};
     int indice = vue.courante;
     TOUCHE touche = 0;
     do {
-        TEXTE texte = Texte_champ(Operation(indice), e.champ);
+        TEXTE texte = Texte_champ(indice == vue.courante ? copie : Operation(indice), e.champ);
         const std::uint16_t longueur = Longueur_saisie(e, texte);
         if (nouvelle && e.champ == CHAMP::DATE)
             ecran::Saisie_nouvelle_date(texte, 1, 7, e.colonne, vue.ligne_courante, e.longueur, touche);
         else
             ecran::Saisie(texte, 1, 7, e.colonne, vue.ligne_courante, e.longueur, longueur, e.genre, e.decimales,
                           touche);
-        if (touche == ecran::T_ENTREE)
+        const bool garde_echap = touche == ecran::T_ECHAP && indice == vue.courante && e.genre != 'N';
+        if (touche == ecran::T_ENTREE || touche == ecran::T_F10 || garde_echap)
             Range_champ(copie, e.champ, texte);
         else if (touche == ecran::T_HAUT && indice > 1)
             --indice;
         else if (touche == ecran::T_BAS && indice < registre.nombre)
             ++indice;
-    } while (touche != ecran::T_ENTREE && touche != ecran::T_ECHAP);
+    } while (touche != ecran::T_ENTREE && touche != ecran::T_ECHAP && touche != ecran::T_F10);
     return touche;
 }
 
@@ -83,7 +89,8 @@ void Reecrit_champ(const ETAPE& e, const OPERATION& copie) {
     pc::Ecrit_console(texte);
 }
 
-// Édite l'opération courante ; nouvelle : celle qu'Ins vient d'ouvrir.
+// Édite l'opération courante ; nouvelle : celle qu'Ins vient d'ouvrir. F10 dans un champ
+// confirme l'opération telle qu'elle est et demande la fin (sauf une nouvelle sans date).
 bool Edite_operation(bool nouvelle) {
     if (vue.courante < 1) return false;
     OPERATION copie = Operation(vue.courante);
@@ -92,6 +99,11 @@ bool Edite_operation(bool nouvelle) {
         const ETAPE& e = ETAPES[etape - 1];
         const TOUCHE touche = Saisit_champ(e, copie, nouvelle);
         Reecrit_champ(e, copie);
+        if (touche == ecran::T_F10) {
+            fin_par_f10 = true;
+            if (nouvelle && copie.date.Texte().empty()) return false;
+            break;
+        }
         etape += touche == ecran::T_ENTREE ? 1 : -1;
     }
     if (etape == 0) return false;
@@ -104,6 +116,9 @@ bool Edite_operation(bool nouvelle) {
 }  // namespace
 
 bool Modifie_operation() { return Edite_operation(false); }
+
+bool F10_dans_un_champ() { return fin_par_f10; }
+void Oublie_F10_dans_un_champ() { fin_par_f10 = false; }
 
 bool Insere_operation() {
     // L'emplacement 600 n'a pas de place au-dessus où monter.
