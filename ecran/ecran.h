@@ -96,6 +96,20 @@ private:
 };
 bool Finit_la_saisie(TOUCHE touche);
 
+// Ce que l'appelant dit d'un texte refusé ('D' : une date invalide, 'N' : un nombre qui ne
+// se lit pas), le temps de la vie de l'objet ; sans lui, un nombre refusé sonne seulement.
+using REFUS_DE_SAISIE = void (*)(char genre, const TEXTE& texte);
+class SUR_REFUS {
+public:
+    explicit SUR_REFUS(REFUS_DE_SAISIE refus);
+    ~SUR_REFUS();
+    SUR_REFUS(const SUR_REFUS&) = delete;
+    SUR_REFUS& operator=(const SUR_REFUS&) = delete;
+
+private:
+    REFUS_DE_SAISIE avant;
+};
+
 // genre 'C' texte, 'N' nombre, 'D' date ; touche : Entrée, Échap, Haut ou Bas, celle qui a fini
 // (ou une touche de FINS_DE_SAISIE).
 void Saisie(TEXTE& texte, std::uint16_t couleur_texte, std::uint16_t couleur_fond, std::uint16_t colonne,

@@ -67,7 +67,7 @@ void Demarre() {
     vue = VUE{};
     soldes = SOLDES{};
     Oublie_recherche();
-    Oublie_F10_dans_un_champ();
+    Reinitialise_edition();
     ecran::Choisit_forme_date(ecran::FORME_DATE::ANNEE_2_CHIFFRES);
     pc::Mode_texte_couleur(true);
     Dessine_ecran();

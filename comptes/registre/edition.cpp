@@ -57,8 +57,15 @@ std::uint16_t Longueur_saisie(const ETAPE& e, const TEXTE& depart) {
 // Échap, on retrouve ce qu'on y avait tapé. Échap garde aussi ce qui vient d'être tapé,
 // sauf un montant (qui, illisible, deviendrait 0) ; F10 le garde comme Entrée. La date
 // d'une opération nouvelle laisse sortir par Échap sur le champ vide : elle est abandonnée.
+// Une date ou un montant refusés : pourquoi, en ligne 25.
+void Dit_refus(char genre, const TEXTE& texte) {
+    const std::string tape = pc::Cp437_vers_utf8(ecran::Sans_blancs_droite(ecran::Sans_blancs_gauche(texte)));
+    Refus((genre == 'D' ? "Date invalide : " : "Montant illisible : ") + tape);
+}
+
 TOUCHE Saisit_champ(const ETAPE& e, OPERATION& copie, bool nouvelle) {
     const ecran::FINS_DE_SAISIE fins{ecran::T_F10};
+    const ecran::SUR_REFUS refus(Dit_refus);
     int indice = vue.courante;
     TOUCHE touche = 0;
     do {
@@ -118,7 +125,10 @@ bool Edite_operation(bool nouvelle) {
 bool Modifie_operation() { return Edite_operation(false); }
 
 bool F10_dans_un_champ() { return fin_par_f10; }
-void Oublie_F10_dans_un_champ() { fin_par_f10 = false; }
+void Reinitialise_edition() {
+    fin_par_f10 = false;
+    insertion_ouverte = 0;
+}
 
 bool Insere_operation() {
     // L'emplacement 600 n'a pas de place au-dessus où monter.
@@ -138,6 +148,8 @@ bool Insere_operation() {
     Vide_operation(vue.courante);
     Ouvre_ligne(vue.ligne_courante);
     Ecrit_regle_courante(vue.ligne_courante);
+    // Le compteur de la ligne 25 suit chaque opération ouverte.
+    Ecrit_indicateur();
     insertion_ouverte = vue.courante;
     const bool confirmee = Edite_operation(true);
     insertion_ouverte = 0;
@@ -171,21 +183,10 @@ void Supprime_operation() {
 
 void Confirme_suppression() {
     if (vue.courante < 1) return;
-    ecran::Place_curseur(1, vue.ligne_courante);
-    pc::Efface_fin_ligne();
-    ecran::Ecrit_xy(1, vue.ligne_courante, ecran::Centre("Effacer (O/N) ?", 80, ' '), A_ALERTE);
-    for (;;) {
-        const TEXTE k = ecran::Majuscules(TEXTE(1, static_cast<char>(ecran::Lit_touche())));
-        if (k == "O") {
-            Supprime_operation();
-            Note_modification();
-            return;
-        }
-        if (k == "N") {
-            Affiche_ligne(vue.courante, vue.ligne_courante, true);
-            return;
-        }
-    }
+    // La question en ligne 25 : la ligne qu'on efface reste sous les yeux. Échap vaut N.
+    if (Question_o_n_echap("Effacer (O/N) ?") != 'O') return;
+    Supprime_operation();
+    Note_modification();
 }
 
 }  // namespace comptes

@@ -10,7 +10,9 @@ void Confirme_suppression();  // Suppr
 
 // F10 tapé dans un champ (l'opération gardée telle quelle) : la boucle finit comme pour F10.
 bool F10_dans_un_champ();
-void Oublie_F10_dans_un_champ();
+
+// Au démarrage : ni F10 ni insertion ouverte d'une session d'avant (les essais en enchaînent).
+void Reinitialise_edition();
 
 // Une fin imposée pendant Ins : l'opération ouverte, vide ou à moitié tapée, ne se
 // sauve pas ; elle sort du registre (l'écran n'est pas redessiné).

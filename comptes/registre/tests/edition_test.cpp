@@ -128,9 +128,11 @@ TEST_F(DIX_OPERATIONS, EntreeSurLesHuitChampsGardeLesValeurs) {
 TEST_F(DIX_OPERATIONS, SuppressionAvecNPuisAvecO) {
     s.Touche(bios::SUPPR);
     EXPECT_EQ(s.Lance(), -1);
-    EXPECT_EQ(s.Cases(1, 16, 80), std::string(32, ' ') + "Effacer (O/N) ?" + std::string(33, ' '));
-    EXPECT_EQ(s.Attribut(1, 16), 79);
-    EXPECT_EQ(s.Attribut(80, 16), 79);
+    // La question en ligne 25 ; la ligne qu'on efface reste visible.
+    EXPECT_EQ(s.Cases(1, 25, 80), std::string(32, ' ') + "Effacer (O/N) ?" + std::string(33, ' '));
+    EXPECT_EQ(s.Attribut(1, 25), 79);
+    EXPECT_EQ(s.Attribut(80, 25), 79);
+    EXPECT_EQ(s.Ligne(16), "┼01/02/98┼    12.50┼  ┼       ┼Cat       ┼T10                 ┼             ┼  ┼");
     s.Tape("zn");
     EXPECT_EQ(s.Lance(), -1);
     EXPECT_EQ(s.Ligne(16), "┼01/02/98┼    12.50┼  ┼       ┼Cat       ┼T10                 ┼             ┼  ┼");

@@ -199,3 +199,48 @@ TEST_F(DEUX, LeTiersTapeEnUtf8EstTranslittere) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace essais;
+
+// Les refus disent pourquoi en ligne 25, le temps d'un message ; la touche suivante l'efface.
+TEST(Refus, DateEtMontantDisentPourquoi) {
+    struct CAS { const char* nom; int entrees; const char* tape; const char* message; };
+    const CAS cas[] = {
+        {"date du 31 février", 0, "31/02/98", "Date invalide : 31/02/98"},
+        {"date sans sens", 0, "45", "Date invalide : 45/01/98"},
+        {"montant illisible", 1, "1.2.3", "Montant illisible : 1.2.3"},
+    };
+    for (const CAS& c : cas) {
+        SESSION s;
+        s.Ouvre_abc({Op("01/01/98", 10, "Report")});
+        s.Touche(F(8));
+        s.Touche(bios::ENTREE, c.entrees);
+        s.Entre(c.tape);
+        s.temps_max_us = 500000;  // arrêté pendant le message
+        s.Lance();
+        EXPECT_NE(s.Ligne(25).find(c.message), std::string::npos) << c.nom << " : " << s.Ligne(25);
+        EXPECT_EQ(s.simule->sonneries, 1) << c.nom;
+        s.temps_max_us = -1;
+        s.Touche(bios::ECHAP);
+        EXPECT_EQ(s.Lance(), -1) << c.nom;
+        EXPECT_EQ(s.Ligne(25).find(c.message), std::string::npos) << c.nom;
+        EXPECT_EQ(s.Cases(31, 25, 3), "abc") << c.nom;
+    }
+}
+
+// Pendant Ins, le compteur de la ligne 25 suit chaque opération ouverte.
+TEST(Refus, LeCompteurSuitLesInsertions) {
+    SESSION s;
+    s.Ouvre_abc({Op("01/01/98", 10, "Report")});
+    s.Touche(bios::INSER);
+    EXPECT_EQ(s.Lance(), -1);
+    EXPECT_EQ(s.Cases(70, 25, 9), "  2 /   2");
+    s.Entre("2");
+    s.Touche(bios::ENTREE, 7);
+    EXPECT_EQ(s.Lance(), -1);
+    EXPECT_EQ(s.Cases(70, 25, 9), "  3 /   3");
+}
+
+}  // namespace
