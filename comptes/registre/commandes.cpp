@@ -37,7 +37,7 @@ void Page_bas() {
 void Modifie() { Modifie_operation(); }
 
 void Insere() {
-    while (Insere_operation()) {
+    while (Insere_operation() && !F10_dans_un_champ()) {
     }
 }
 
@@ -67,6 +67,7 @@ void Demarre() {
     vue = VUE{};
     soldes = SOLDES{};
     Oublie_recherche();
+    Reinitialise_edition();
     ecran::Choisit_forme_date(ecran::FORME_DATE::ANNEE_2_CHIFFRES);
     pc::Mode_texte_couleur(true);
     Dessine_ecran();
@@ -96,6 +97,7 @@ void Boucle_de_commandes() {
             continue;  // rien d'écrit : le registre reste ouvert
         }
         Commande(t)->action();
+        if (F10_dans_un_champ()) return;
     }
 }
 

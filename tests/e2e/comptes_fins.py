@@ -226,6 +226,19 @@ class TMUX_FINS(unittest.TestCase):
                 self.assertEqual(Lit(t.dossier, "abc.$1"), COCHE)
                 self.assertEqual(Lit(t.dossier, "abc.$1s"), INITIAL)
 
+    def test_terminal_trop_petit_echap_ou_f10_quittent(self):
+        # L'écran « Agrandissez » dit comment en sortir, et Échap ou F10 y finissent en
+        # enregistrant le compte ouvert, comme F10.
+        for touche in ("Escape", "F10"):
+            with self.subTest(touche=touche), TMUX() as t:
+                self.ouvre_et_coche(t)
+                t.redimensionne(60, 20)
+                t.attend_texte("chap ou F10 : quitter")
+                t.touches(touche)
+                self.assertEqual(t.attend_fin(), 0)
+                self.assertEqual(Lit(t.dossier, "abc.$1"), COCHE)
+                self.assertEqual(Lit(t.dossier, "abc.$1s"), INITIAL)
+
     def test_int_et_quit(self):
         for signal_fin in (signal.SIGINT, signal.SIGQUIT):
             with self.subTest(signal=signal_fin), TMUX() as t:

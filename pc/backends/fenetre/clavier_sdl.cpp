@@ -87,7 +87,8 @@ std::uint16_t Deplacement(std::uint8_t b, int m) {
 std::uint16_t Commande(std::uint8_t b, int m) {
     switch (b) {
         case 0x01: return bios::ECHAP;
-        case 0x0E: return m == 2 ? bios::Mot(0x0E, 0x7F) : bios::RETOUR_ARRIERE;
+        // Alt+Retour arrière : 0E00 comme au BIOS (l'annulation du registre).
+        case 0x0E: return m == 2 ? bios::Mot(0x0E, 0x7F) : m == 3 ? bios::Mot(0x0E) : bios::RETOUR_ARRIERE;
         case 0x0F: return m == 1 ? bios::MAJ_TAB : bios::TAB;
         case 0x1C: return m == 2 ? bios::Mot(0x1C, 0x0A) : bios::ENTREE;
         default: break;
