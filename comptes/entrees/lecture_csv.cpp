@@ -15,7 +15,7 @@ constexpr NOM_COLONNE NOMS[] = {{"-", COLONNE::IGNOREE},         {"date", COLONN
                                 {"credit", COLONNE::CREDIT},     {"montant", COLONNE::MONTANT},
                                 {"solde", COLONNE::SOLDE},       {"numero", COLONNE::NUMERO},
                                 {"type", COLONNE::TYPE},         {"notes", COLONNE::NOTES},
-                                {"categorie", COLONNE::CATEGORIE}};
+                                {"categorie", COLONNE::CATEGORIE}, {"etat", COLONNE::ETAT}};
 
 bool A(const std::vector<COLONNE>& c, COLONNE k) { return std::find(c.begin(), c.end(), k) != c.end(); }
 bool Complet(const std::vector<COLONNE>& c) {
@@ -79,10 +79,14 @@ std::vector<COLONNE> Colonnes_des_titres(const std::vector<std::string>& cellule
             c[k] = COLONNE::SOLDE;
         } else if (t.rfind("libelle", 0) == 0 || t.rfind("description", 0) == 0 || t.rfind("intitule", 0) == 0 ||
                    t.rfind("operation", 0) == 0 || t.rfind("designation", 0) == 0 || t.rfind("label", 0) == 0 ||
-                   t.rfind("detail", 0) == 0) {
+                   t.rfind("detail", 0) == 0 || t == "tiers") {
             c[k] = A(c, COLONNE::LIBELLE) ? COLONNE::NOTES : COLONNE::LIBELLE;
         } else if (t.rfind("numero", 0) == 0 || t.rfind("n cheque", 0) == 0 || t.rfind("cheque", 0) == 0) {
             c[k] = COLONNE::NUMERO;
+        } else if (t == "notes" || t == "note" || t == "memo") {
+            c[k] = COLONNE::NOTES;
+        } else if (t == "etat") {
+            c[k] = COLONNE::ETAT;
         } else if (t.rfind("categorie", 0) == 0) {
             c[k] = COLONNE::CATEGORIE;
         } else if (t == "type" || t.rfind("type ", 0) == 0) {
@@ -130,9 +134,14 @@ char Separateur_des_donnees(const std::string& ligne) {
 struct CELLULES {
     const std::vector<std::string>& v;
     const std::vector<COLONNE>& c;
+    // Sans la garde des formules de nos exports (une apostrophe devant = + - @).
     std::string operator()(COLONNE k) const {
         for (std::size_t i = 0; i < c.size() && i < v.size(); ++i)
-            if (c[i] == k) return v[i];
+            if (c[i] == k) {
+                const std::string& s = v[i];
+                if (s.size() > 1 && s[0] == '\'' && std::string("=+-@").find(s[1]) != std::string::npos) return s.substr(1);
+                return s;
+            }
         return {};
     }
 };
@@ -172,6 +181,8 @@ bool Lit_ligne(const CELLULES& cel, int annee, LIGNE_BANQUE& l, std::string& rai
     if (!Vide(cel(COLONNE::NUMERO))) l.numero = cel(COLONNE::NUMERO);
     l.notes = cel(COLONNE::NOTES);
     l.categorie = cel(COLONNE::CATEGORIE);
+    const std::string etat = Titre(cel(COLONNE::ETAT));
+    l.marque = etat == "rapprochee" ? '@' : etat == "pointee" ? 'X' : ' ';
     solde = Vide(cel(COLONNE::SOLDE)) ? std::nullopt : Lit_centimes(cel(COLONNE::SOLDE));
     return true;
 }
@@ -234,6 +245,8 @@ std::variant<RELEVE, ERREUR_RELEVE> Lit_csv(const std::string& octets, REGLAGES_
             continue;
         }
         if (solde) soldes.emplace_back(l.date, *solde);
+        // Le report de nos exports, en tête : le solde d'ouverture d'un compte neuf.
+        l.ouverture = releve.lignes.empty() && Titre(l.categorie) == "report";
         releve.lignes.push_back(l);
     }
     if (releve.lignes.empty() && !releve.refusees.empty())

@@ -10,7 +10,8 @@
 
 namespace comptes {
 
-enum class COLONNE { IGNOREE, DATE, LIBELLE, DEBIT, CREDIT, MONTANT, SOLDE, NUMERO, TYPE, NOTES, CATEGORIE };
+// ETAT : ouverte, pointee, rapprochee (nos propres exports).
+enum class COLONNE { IGNOREE, DATE, LIBELLE, DEBIT, CREDIT, MONTANT, SOLDE, NUMERO, TYPE, NOTES, CATEGORIE, ETAT };
 
 // Ce qui décrit la mise en page d'une banque ; ce qui n'est pas donné se devine.
 struct REGLAGES_CSV {

@@ -1,6 +1,7 @@
 #include "comptes/entrees/textes_banque.h"
 
 #include <array>
+#include <algorithm>
 #include <cctype>
 
 #include "ecran/ecran.h"
@@ -123,13 +124,22 @@ std::optional<std::int64_t> Lit_centimes(std::string_view texte) {
         decimale = point;
     std::int64_t entier = 0, fraction = 0;
     int chiffres_entiers = 0, decimales = 0;
+    int groupe = 0, milliers = 0;  // chiffres depuis le dernier séparateur des milliers
     for (std::size_t k = 0; k < s.size(); ++k) {
         const char c = s[k];
-        if (k == decimale) continue;
+        if (k == decimale) {
+            if (milliers > 0 && groupe != 3) return std::nullopt;
+            continue;
+        }
         if (c == '.' || c == ',') {
             if (decimale != std::string::npos && k > decimale) return std::nullopt;
-            continue;  // séparateur des milliers
+            // séparateur des milliers : un premier groupe de 1 à 3 chiffres, puis des groupes de 3
+            if (groupe == 0 || groupe > 3 || (milliers > 0 && groupe != 3)) return std::nullopt;
+            ++milliers;
+            groupe = 0;
+            continue;
         }
+        if (decimale == std::string::npos || k < decimale) ++groupe;
         if (c < '0' || c > '9') return std::nullopt;
         if (decimale != std::string::npos && k > decimale) {
             if (++decimales > 2) return std::nullopt;
@@ -140,6 +150,7 @@ std::optional<std::int64_t> Lit_centimes(std::string_view texte) {
         }
     }
     if (chiffres_entiers == 0 && decimales == 0) return std::nullopt;
+    if (decimale == std::string::npos && milliers > 0 && groupe != 3) return std::nullopt;
     if (decimales == 1) fraction *= 10;
     const std::int64_t centimes = entier * 100 + fraction;
     return negatif ? -centimes : centimes;
@@ -218,6 +229,10 @@ void Separe_libelle(LIGNE_BANQUE& ligne, const std::string& libelle) {
             reste = fin < reste.size() ? reste.substr(fin + 1) : std::string();
         }
     }
+    // Le numéro déjà donné (OFX : CHECKNUM) ne se répète pas dans le tiers.
+    const std::string numero = Nettoie(ligne.numero);
+    if (!numero.empty() && reste.rfind(numero, 0) == 0 && (reste.size() == numero.size() || reste[numero.size()] == ' '))
+        reste.erase(0, std::min(reste.size(), numero.size() + 1));
     ligne.tiers = pc::Cp437_vers_utf8(reste);
 }
 

@@ -159,9 +159,10 @@ TEXTE Ligne_releve(char signe, const LIGNE_BANQUE& l) {
 
 TEXTE Rapport(const DEMANDE& d, const RELEVE& r, const APPARIEMENT& a, const SOLDES& avant, const SOLDES& apres) {
     const auto Nombre = [](int n) { return A_droite(std::to_string(n), 5); };
+    const std::size_t lues = r.lignes.size() + r.refusees.size();
     TEXTE o = pc::Cp437((d.essai ? "Essai, rien n'est écrit. " : "") + std::string("Relevé ") + d.fichier + " (" +
-                        d.format + ") : " + std::to_string(r.lignes.size() + r.refusees.size()) +
-                        " lignes, compte " + std::to_string(d.compte) + " (") +
+                        d.format + ") : " + std::to_string(lues) +
+                        (lues > 1 ? " lignes" : " ligne") + ", compte " + std::to_string(d.compte) + " (") +
               liste.noms[static_cast<std::size_t>(d.compte - 1)] + pc::Cp437(") de ") + pc::Cp437(d.usager) + "\n";
     o += pc::Cp437("  ajoutées, cochées X     ") + Nombre(a.ajoutees) + "\n";
     o += pc::Cp437("  retrouvées, cochées X   ") + Nombre(a.cochees) + "\n";
