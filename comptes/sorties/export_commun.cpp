@@ -43,13 +43,20 @@ TEXTE Type_et_notes(const OPERATION& op) {
     return type + " " + notes;
 }
 
+TEXTE Garde_formule(const TEXTE& cellule) {
+    if (cellule.empty() || TEXTE("=+-@\t\r").find(cellule[0]) == TEXTE::npos) return cellule;
+    return "'" + cellule;
+}
+
 }  // namespace exporte
 
-ecran::TEXTE Exporte(FORMAT_EXPORT format, const std::vector<COMPTE_EXPORTE>& comptes, int annee_du_jour) {
+ecran::TEXTE Exporte(FORMAT_EXPORT format, const std::vector<COMPTE_EXPORTE>& comptes, int annee_du_jour,
+                     const OPTIONS_EXPORT& options) {
     switch (format) {
         case FORMAT_EXPORT::CSV: return Exporte_csv(comptes, annee_du_jour);
+        case FORMAT_EXPORT::CSV_FR: return Exporte_csv(comptes, annee_du_jour, true);
         case FORMAT_EXPORT::QIF: return Exporte_qif(comptes, annee_du_jour);
-        case FORMAT_EXPORT::LEDGER: return Exporte_ledger(comptes, annee_du_jour);
+        case FORMAT_EXPORT::LEDGER: return Exporte_ledger(comptes, annee_du_jour, options.devise);
     }
     return {};
 }
