@@ -16,8 +16,8 @@ constexpr const char* ENVIRONNEMENT_COMMUN =
     "  COLORTERM        truecolor ou 24bit : la palette VGA exacte dans le terminal\n"
     "  DISPLAY          l'affichage où s'ouvre la fenêtre (aussi WAYLAND_DISPLAY)\n"
     "  PC_GRAPHIQUE     où va le graphique : fenetre, terminal ou aucun\n"
-    "  PC_POLICES       dossier des polices PSF de la fenêtre\n"
-    "                   (par défaut celles de console-data et console-setup-linux)\n"
+    "  PC_POLICES       dossier de polices PSF pour la fenêtre (default8x16.psf.gz)\n"
+    "                   au lieu de celles du programme\n"
     "  SDL_AUDIODRIVER  pilote du son de la fenêtre (disk : dans un fichier)\n";
 
 std::string Texte_aide(const USAGE& u) {
