@@ -7,7 +7,7 @@ option(PC_ESSAIS "Déclarer les essais quand leurs outils sont là" ON)
 
 # Ce que les essais seuls demandent ; scripts/paquets-debian-essais.txt les fournit.
 set(PAQUETS_CMAKE_D_ESSAI GTest Python3 X11 PNG)
-set(PROGRAMMES_D_ESSAI tmux Xvfb xdotool xterm kitty desktop-file-validate appstreamcli man hledger faketime)
+set(PROGRAMMES_D_ESSAI tmux Xvfb xdotool xterm kitty desktop-file-validate appstreamcli man hledger faketime lintian)
 
 set(ESSAIS_MANQUANTS)
 if(PC_ESSAIS)
