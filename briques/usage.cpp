@@ -11,7 +11,7 @@ const pc::USAGE USAGE_PROGRAMME = {
     "",
     "  Espace     lance la balle\n"
     "  ← →        déplacent la raquette\n"
-    "  Entrée     joue la mélodie (le jeu attend qu'elle finisse)\n"
+    "  Entrée     joue la mélodie (le jeu attend qu'elle finisse ; une touche l'arrête)\n"
     "  Échap      quitte\n",
     "  MARSEILL.MUS  la mélodie, cherchée dans le dossier courant (sans égard à la\n"
     "                casse), puis dans share/briques de l'installation\n"
