@@ -281,3 +281,54 @@ TEST(Biorythme, EcranTitre) {
 }
 
 }  // namespace
+
+#ifdef PROGRAMME_BIORYTHME
+#include <png.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+
+#include "pc/graphique/palette.h"
+
+namespace {
+
+// --png, lancé sans terminal ni affichage, écrit l'image même que montre le jeu au clavier.
+TEST_F(Biorythme1950_1990, LeGraphiqueEnPngEstLImageDuJeuPixelPourPixel) {
+    const std::filesystem::path fichier = std::filesystem::temp_directory_path() / "biorythme_essai_png.png";
+    const std::string commande = std::string("env -u DISPLAY -u WAYLAND_DISPLAY ") + PROGRAMME_BIORYTHME +
+                                 " --png " + fichier.string() + " 01/01/1950 01/01/1990 </dev/null";
+    ASSERT_EQ(std::system(commande.c_str()), 0);
+    png_image lue{};
+    lue.version = PNG_IMAGE_VERSION;
+    ASSERT_TRUE(png_image_begin_read_from_file(&lue, fichier.c_str()));
+    lue.format = PNG_FORMAT_RGB;
+    std::vector<png_byte> rvb(PNG_IMAGE_SIZE(lue));
+    ASSERT_TRUE(png_image_finish_read(&lue, nullptr, rvb.data(), 0, nullptr));
+    std::filesystem::remove(fichier);
+    ASSERT_EQ(lue.width, 640u);
+    ASSERT_EQ(lue.height, 480u);
+    int differents = 0;
+    for (int y = 0; y < 480; ++y)
+        for (int x = 0; x < 640; ++x) {
+            const std::uint32_t attendu = pc::PALETTE_VGA[image->Pixel(x, y)];
+            const png_byte* p = &rvb[3 * (y * 640 + x)];
+            differents += ((p[0] << 16) | (p[1] << 8) | p[2]) != attendu;
+        }
+    EXPECT_EQ(differents, 0);
+    // En PDF, une page à la taille de l'image.
+    const std::filesystem::path pdf = std::filesystem::temp_directory_path() / "biorythme_essai_pdf.pdf";
+    ASSERT_EQ(std::system((std::string(PROGRAMME_BIORYTHME) + " --pdf " + pdf.string() + " 01/01/1950 01/01/1990").c_str()), 0);
+    std::ifstream lu(pdf, std::ios::binary);
+    const std::string contenu((std::istreambuf_iterator<char>(lu)), std::istreambuf_iterator<char>());
+    std::filesystem::remove(pdf);
+    EXPECT_EQ(contenu.rfind("%PDF-", 0), 0u);
+    EXPECT_NE(contenu.find("/MediaBox [ 0 0 640 480 ]"), std::string::npos);
+    // Une date refusée : statut 64, aucun fichier.
+    EXPECT_NE(std::system((std::string(PROGRAMME_BIORYTHME) + " --png " + fichier.string() +
+                           " 01/01/1990 01/01/1950 2>/dev/null").c_str()), 0);
+    EXPECT_FALSE(std::filesystem::exists(fichier));
+}
+
+}  // namespace
+#endif
