@@ -10,6 +10,7 @@
 #include "comptes/registre/registre_ecran.h"
 #include "comptes/registre/soldes.h"
 #include "comptes/registre/trouve.h"
+#include "comptes/donnees/sauvetage.h"
 #include "pc/texte/console.h"
 #include "pc/programme/fin_demandee.h"
 #include "pc/programme/programme.h"
@@ -22,8 +23,7 @@ using ecran::TOUCHE;
 void Rien() {}
 
 void Compte_suivant() {
-    Sauve_compte();
-    Choix_compte();
+    if (Sauve_ou_dit()) Choix_compte();
 }
 
 void Page_haut() {
@@ -91,14 +91,16 @@ void Boucle_de_commandes() {
         TOUCHE t;
         do t = ecran::Lit_touche();
         while (t != ecran::T_F10 && !Commande(t));
-        if (t == ecran::T_F10) return;
+        if (t == ecran::T_F10) {
+            if (Sauve_ou_dit()) return;
+            continue;  // rien d'écrit : le registre reste ouvert
+        }
         Commande(t)->action();
     }
 }
 
+// Le compte sauvé : une fin demandée qui arriverait encore ne sauve pas de nouveau.
 void Finit() {
-    Sauve_compte();
-    // Sauvé une fois : une fin demandée qui arriverait encore ne sauve pas de nouveau.
     Ferme_compte();
     ecran::Curseur(true);
     ecran::Couleurs(7, 0);
@@ -109,6 +111,13 @@ void Finit() {
 void Fin_imposee() {
     if (!Compte_ouvert()) return;
     Retire_insertion_ouverte();
+    // Sans personne pour faire de la place, un registre qui ne s'écrit nulle part
+    // finit sur son rapport.
+    try {
+        Sauve_compte();
+    } catch (const REGISTRE_NON_SAUVE& e) {
+        pc::Termine_sur_erreur(e.code, e.message);
+    }
     Finit();
     pc::Termine(0);
 }

@@ -18,15 +18,19 @@ using posix::DEFAUT_LECTURE;
 using posix::Disque_plein;
 using posix::Verifie_ecriture_permise;
 
+// Jamais bloqué par ce qui n'est pas un fichier (un tube nommé attendrait son
+// écrivain sans fin) : ouvert sans attente, refusé s'il n'est pas un fichier
+// ordinaire, puis rendu aux lectures ordinaires.
 int Ouvre_chemin(const std::string& chemin, int drapeaux, DISQUE::POIGNEE& poignee) {
+    if (int code = posix::Lien_sur(chemin)) return code;
     int fd;
-    do fd = open(chemin.c_str(), drapeaux | O_CLOEXEC, 0666);
+    do fd = open(chemin.c_str(), drapeaux | O_NONBLOCK | O_CLOEXEC, 0666);
     while (fd < 0 && errno == EINTR);
-    if (fd < 0) return Code_ouverture(errno);
+    if (fd < 0) return errno == ENXIO ? posix::ACCES_REFUSE : Code_ouverture(errno, (drapeaux & O_ACCMODE) == O_RDONLY);
     struct stat etat {};
-    if (fstat(fd, &etat) != 0 || S_ISDIR(etat.st_mode)) {  // un dossier n'est pas un fichier
+    if (fstat(fd, &etat) != 0 || !S_ISREG(etat.st_mode) || fcntl(fd, F_SETFL, drapeaux & ~O_NONBLOCK) != 0) {
         close(fd);
-        return 5;
+        return posix::ACCES_REFUSE;
     }
     poignee = fd;
     return 0;
