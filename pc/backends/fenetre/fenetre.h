@@ -109,11 +109,11 @@ private:
     bool clignotement_utile = false;
     int hauteur_image = 0;  // de l'image montrée, 0 : rien encore
     // Ce que montre la fenêtre avant agrandissement : les indices de la dernière image
-    // graphique (montre_indexe), ou le texte en ARGB ; nouvelle, le texte suivant.
+    // graphique (montre_indexe), ou le texte en ARGB ; ligne_texte, une ligne qui se dessine.
     bool montre_indexe = false;
     std::vector<std::uint8_t> graphique_montre;
     std::vector<std::uint32_t> image;
-    std::vector<std::uint32_t> nouvelle;
+    std::vector<std::uint32_t> ligne_texte;
     std::uint64_t images = 0, pixels_envoyes = 0;
 
     // Clavier : code de balayage qui attend son caractère de SDL_TEXTINPUT.

@@ -142,7 +142,6 @@ bool FENETRE::Presente_graphique_maintenant() {
         graphique_montre.assign(source, source + n);
         // Le texte n'est plus montré : ses images rendent leur mémoire.
         std::vector<std::uint32_t>().swap(image);
-        std::vector<std::uint32_t>().swap(nouvelle);
         montre_indexe = true;
         return Envoie_tout();
     }
@@ -165,18 +164,30 @@ bool FENETRE::Presente_texte_maintenant(const ECRAN_TEXTE& e, std::int64_t t) {
     texte_montre = std::move(etat);
     const int hauteur = Hauteur_texte(police_16);
     Prepare_image(hauteur);
-    nouvelle.resize(static_cast<std::size_t>(LARGEUR_TEXTE) * hauteur);
-    Dessine_texte(e, police_16, phase, nouvelle.data());
-    if (a_redessiner || montre_indexe || image.size() != nouvelle.size()) {
-        image.swap(nouvelle);
+    const std::size_t n = static_cast<std::size_t>(LARGEUR_TEXTE) * hauteur;
+    if (a_redessiner || montre_indexe || image.size() != n) {
+        image.assign(n, PALETTE_VGA[0]);
+        Dessine_texte(e, police_16, phase, image.data());
         std::vector<std::uint8_t>().swap(graphique_montre);
         montre_indexe = false;
         return Envoie_tout();
     }
-    std::vector<ZONE> zones = Zones_changees(reinterpret_cast<const std::uint8_t*>(image.data()),
-                                             reinterpret_cast<const std::uint8_t*>(nouvelle.data()), LARGEUR_TEXTE, hauteur,
-                                             4, {});
-    image.swap(nouvelle);
+    // Ligne après ligne dans un tampon d'une ligne, comparée à l'image montrée : seules les
+    // lignes changées y sont recopiées et partent.
+    const std::size_t pixels_ligne = static_cast<std::size_t>(LARGEUR_TEXTE) * police_16.hauteur;
+    ligne_texte.resize(pixels_ligne);
+    std::vector<ZONE> zones;
+    for (int l = 0; l < std::min<int>(e.lignes, LIGNES_AFFICHEES); ++l) {
+        if (!Dessine_ligne_texte(e, police_16, phase, l, ligne_texte.data())) break;
+        std::uint32_t* montree = image.data() + static_cast<std::size_t>(l) * pixels_ligne;
+        for (ZONE z : Zones_changees(reinterpret_cast<const std::uint8_t*>(montree),
+                                     reinterpret_cast<const std::uint8_t*>(ligne_texte.data()), LARGEUR_TEXTE,
+                                     police_16.hauteur, 4, {})) {
+            z.y += l * police_16.hauteur;
+            zones.push_back(z);
+        }
+        std::copy(ligne_texte.begin(), ligne_texte.end(), montree);
+    }
     return Envoie(zones);
 }
 
