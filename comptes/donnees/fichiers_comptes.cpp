@@ -89,10 +89,9 @@ bool Usager_acceptable(const ecran::TEXTE& usager) {
 int Lit_fichier(const ecran::TEXTE& nom, std::string& octets, std::uint64_t maximum) {
     octets.clear();
     pc::FICHIER_DOS f;
-    if (int code = pc::Dos_ouvre(nom, pc::MODE_DOS::LECTURE, f)) return code;
     std::uint64_t taille = 0;
-    int code = pc::Dos_taille(f, taille);
-    if (code == pc::DOS_OK && taille > maximum) code = pc::DOS_LECTURE_COURTE;  // jamais lu en mémoire
+    if (int code = pc::Dos_ouvre_lecture(nom, f, taille)) return code;
+    int code = taille > maximum ? pc::DOS_LECTURE_COURTE : pc::DOS_OK;  // jamais lu en mémoire
     std::size_t lus = 0;
     if (code == pc::DOS_OK) {
         octets.resize(static_cast<std::size_t>(taille));
@@ -144,17 +143,23 @@ void Ecrit_noms() {
 
 void Charge_compte(std::uint8_t n) {
     const ecran::TEXTE nom = Nom_fichier_compte(n);
-    etat_fichier = Etat_a_l_ouverture(nom);
     pc::FICHIER_DOS f;
-    int code = pc::Dos_ouvre(nom, pc::MODE_DOS::LECTURE, f);
+    std::uint64_t taille = 0;
+    int ecriture = pc::DOS_OK;
+    // L'ouverture dit aussi si le compte pourra s'écrire ; sans lui, son dossier le dit.
+    int code = pc::Dos_ouvre_lecture(nom, f, taille, &ecriture);
+    if (code == pc::DOS_OK) {
+        etat_fichier = ETAT_FICHIER{};
+        etat_fichier.lecture_seule = ecriture != pc::DOS_OK;
+    } else {
+        etat_fichier = Etat_a_l_ouverture(nom);
+    }
     if (code == pc::DOS_FICHIER_INTROUVABLE) {  // listé, jamais sauvé
         etat_fichier.sans_fichier = true;
         Ouvre_neuf(n);
         return;
     }
     if (code != pc::DOS_OK) Echec(code, nom);
-    std::uint64_t taille = 0;
-    if ((code = pc::Dos_taille(f, taille))) Echec(code, nom);
     // Plus grand que le plus grand compte valable : refusé avant d'être lu.
     if (taille > TAILLE_MAX_COMPTE) Echec_compte(pc::DOS_LECTURE_COURTE, nom);
     // D'une seule lecture, dans le registre même quand le fichier y tient : chaque

@@ -29,8 +29,13 @@ void Nouveau_compte() {
 }
 
 void Suit_annee(int i, std::int16_t& coupure) {
-    if (coupure == 0 && i >= 2 && Operation(i).Annee() != Operation(2).Annee())
-        coupure = static_cast<std::int16_t>(i - 1);
+    if (coupure != 0 || i < 2) return;
+    // Deux caractères comparés en place, sans appel : l'ouverture le fait pour chaque
+    // enregistrement d'une année entière.
+    const std::string_view annee = Operation(i).Annee(), premiere = Operation(2).Annee();
+    bool meme = annee.size() == premiere.size();
+    for (std::size_t k = 0; meme && k < annee.size(); ++k) meme = annee[k] == premiere[k];
+    if (!meme) coupure = static_cast<std::int16_t>(i - 1);
 }
 
 namespace {

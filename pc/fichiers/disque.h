@@ -50,6 +50,17 @@ public:
     // 0 si nom (présent ou à créer à côté puis mettre en place) peut être écrit, 5 sinon :
     // fichier, dossier ou système de fichiers en lecture seule.
     virtual int Ecriture_possible(const std::string& nom) = 0;
+    // Ouvre pour lire, et dit la taille et, si ecriture, ce que rendrait Ecriture_possible :
+    // ce qu'il faut pour lire un fichier entier. Un pilote le fait en moins d'appels.
+    virtual int Ouvre_lecture(const std::string& nom, POIGNEE& poignee, std::uint64_t& taille, int* ecriture) {
+        if (int code = Ouvre(nom, MODE_DOS::LECTURE, poignee)) return code;
+        if (int code = Taille(poignee, taille)) {
+            Ferme(poignee);
+            return code;
+        }
+        if (ecriture != nullptr) *ecriture = Ecriture_possible(nom);
+        return 0;
+    }
     // Verrou consultatif sur nom (créé au besoin, au propriétaire de modele),
     // lâché par Deverrouille ou à la mort du processus. Tenu ailleurs, ou qui ne
     // peut pas être pris : 33, et detenteur dit quel processus (-1 : inconnu).

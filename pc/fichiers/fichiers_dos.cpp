@@ -159,6 +159,23 @@ int Dos_ouvre(std::string_view nom, MODE_DOS mode, FICHIER_DOS& fichier) {
     return Ouvre_sur(Disque(), nom, mode, fichier);
 }
 
+int Dos_ouvre_lecture(std::string_view nom, FICHIER_DOS& fichier, std::uint64_t& taille, int* ecriture) {
+    fichier = AUCUN_FICHIER;
+    if (nom.empty()) return DOS_FICHIER_INTROUVABLE;
+    if (Hors_du_dossier(nom)) return DOS_CHEMIN_INTROUVABLE;
+    std::string hote = Cp437_vers_utf8(nom);
+    DISQUE::POIGNEE p;
+    int code = Disque().Ouvre_lecture(hote, p, taille, ecriture);
+    if (code == DOS_FICHIER_INTROUVABLE) {  // peut-être sous une autre casse
+        bool existe = false;
+        if (int c = Nom_hote(Disque(), nom, hote, existe)) return c;
+        if (!existe) return DOS_FICHIER_INTROUVABLE;
+        code = Disque().Ouvre_lecture(hote, p, taille, ecriture);
+    }
+    if (code != DOS_OK) return code;
+    return Enregistre(Disque(), p, hote, {}, fichier);
+}
+
 int Dos_ouvre_donnee(std::string_view programme, std::string_view nom, FICHIER_DOS& fichier) {
     const int code = Dos_ouvre(nom, MODE_DOS::LECTURE, fichier);
     if (code != DOS_FICHIER_INTROUVABLE) return code;

@@ -34,6 +34,10 @@ constexpr FICHIER_DOS AUCUN_FICHIER = -1;
 // dossier courant. Un nom existant est retrouvé quelle que soit sa casse (ABC.BIB
 // pour abc.bib) ; un nom nouveau est créé en UTF-8 tel qu'il est tapé.
 int Dos_ouvre(std::string_view nom, MODE_DOS mode, FICHIER_DOS& fichier);
+// Pour lire un fichier entier : ouvert en lecture, avec sa taille et, si ecriture, ce que
+// rendrait Dos_ecriture_possible ; la graphie exacte d'un seul essai, le dossier parcouru
+// seulement si elle n'y est pas.
+int Dos_ouvre_lecture(std::string_view nom, FICHIER_DOS& fichier, std::uint64_t& taille, int* ecriture = nullptr);
 int Dos_cree(std::string_view nom, FICHIER_DOS& fichier);  // crée ou vide
 
 // En lecture, un fichier livré avec un programme : le dossier courant d'abord, puis

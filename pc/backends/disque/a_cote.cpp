@@ -10,7 +10,9 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <mutex>
 #include <random>
+#include <set>
 #include <string>
 
 #include "pc/backends/disque/disque_posix.h"
@@ -68,6 +70,19 @@ void Nettoie_restes(const std::string& dossier, const std::string& base) {
     closedir(d);
 }
 
+// Une fois par démarrage et par fichier, pas à chaque sauvegarde : lire le dossier entier
+// coûterait d'autant plus qu'il est plein. Le dossier est nommé en entier, le courant
+// pouvant changer d'un compte (ou d'un essai) à l'autre.
+bool Premiere_fois(const std::string& dossier, const std::string& base) {
+    static std::mutex garde;
+    static std::set<std::string> vus;
+    std::string cle = dossier + "/" + base;
+    char ici[PATH_MAX];
+    if (dossier.front() != '/' && getcwd(ici, sizeof ici) != nullptr) cle = std::string(ici) + "/" + cle;
+    const std::lock_guard<std::mutex> verrou(garde);
+    return vus.insert(cle).second;
+}
+
 // Le masque du processus, lu sans le changer (umask le changerait un instant
 // pour tous les fils).
 mode_t Masque() {
@@ -111,7 +126,7 @@ int DISQUE_POSIX::Cree_a_cote(const std::string& nom, POIGNEE& poignee, std::str
     if (int code = posix::Verifie_ecriture_permise(cible)) return code;
     const auto [dossier_cible, base] = Coupe_chemin(cible);
     if (int code = Dossier_inscriptible(dossier_cible)) return code;
-    Nettoie_restes(dossier_cible, base);
+    if (Premiere_fois(dossier_cible, base)) Nettoie_restes(dossier_cible, base);
     for (int essai = 0; essai < ESSAIS_DE_NOM; ++essai) {
         provisoire = dossier_cible + "/" + Prefixe_provisoire(base) + std::to_string(getpid()) + "-" + Au_hasard() +
                      SUFFIXE;
@@ -124,6 +139,8 @@ int DISQUE_POSIX::Cree_a_cote(const std::string& nom, POIGNEE& poignee, std::str
             return 0;
         }
         if (errno != EEXIST && errno != EINTR) return Code_ouverture(errno);
+        // Un nom déjà pris : peut-être le reste d'un processus mort au même numéro.
+        if (errno == EEXIST) Nettoie_restes(dossier_cible, base);
     }
     return ACCES_REFUSE;
 }

@@ -63,6 +63,32 @@ int DISQUE_POSIX::Ouvre(const std::string& nom, MODE_DOS mode, POIGNEE& poignee)
     return Ouvre_chemin(chemin, drapeaux, poignee);
 }
 
+// Le cas courant en un open et un fstat : sans suivre de lien (un lien, rare, passe par le
+// chemin ordinaire qui le vérifie), jamais bloqué par un tube, refusé s'il n'est pas un
+// fichier ordinaire ; le fstat donne aussi la taille et les bits d'écriture, access ce que
+// le système permet, puis le dossier qui recevra le provisoire. O_NONBLOCK ne change rien
+// aux lectures d'un fichier ordinaire : il reste.
+int DISQUE_POSIX::Ouvre_lecture(const std::string& nom, POIGNEE& poignee, std::uint64_t& taille, int* ecriture) {
+    const std::string chemin = Chemin(nom);
+    int fd;
+    do fd = open(chemin.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW);
+    while (fd < 0 && errno == EINTR);
+    if (fd < 0 && errno == ELOOP) return DISQUE::Ouvre_lecture(nom, poignee, taille, ecriture);
+    if (fd < 0) return errno == ENXIO ? posix::ACCES_REFUSE : Code_ouverture(errno, true);
+    struct stat etat {};
+    if (fstat(fd, &etat) != 0 || !S_ISREG(etat.st_mode)) {
+        close(fd);
+        return posix::ACCES_REFUSE;
+    }
+    taille = static_cast<std::uint64_t>(etat.st_size);
+    if (ecriture != nullptr)
+        *ecriture = posix::Sans_droit_d_ecriture(etat) || access(chemin.c_str(), W_OK) != 0
+                        ? posix::ACCES_REFUSE
+                        : posix::Dossier_inscriptible(posix::Coupe_chemin(chemin).first);
+    poignee = fd;
+    return 0;
+}
+
 int DISQUE_POSIX::Cree(const std::string& nom, POIGNEE& poignee) {
     const std::string chemin = Chemin(nom);
     if (int code = Verifie_ecriture_permise(chemin)) return code;

@@ -27,6 +27,7 @@ public:
     int Synchronise_dossier(const std::string& nom) override;
     int Supprime(const std::string& nom) override;
     int Ecriture_possible(const std::string& nom) override;
+    int Ouvre_lecture(const std::string& nom, POIGNEE& poignee, std::uint64_t& taille, int* ecriture) override;
     int Verrouille(const std::string& nom, const std::string& modele, bool attendre, POIGNEE& poignee,
                    long& detenteur) override;
     bool Verrou_en_place(const std::string& nom, POIGNEE poignee) override;
