@@ -1,6 +1,8 @@
 #include "comptes/registre/champs.h"
 
 #include <charconv>
+#include <locale>
+#include <sstream>
 
 namespace comptes {
 namespace {
@@ -10,8 +12,15 @@ using ecran::TEXTE;
 // Le nombre que rend une saisie de genre 'N' : chiffres et un point.
 double Lit_nombre(const TEXTE& texte) {
     double valeur = 0;
+#if __cpp_lib_to_chars >= 201611L
     const char* debut = texte.data();
     std::from_chars(debut, debut + texte.size(), valeur);
+#else
+    // Sans from_chars sur les doubles (le navigateur) : un flux dans la locale classique.
+    std::istringstream flux(texte);
+    flux.imbue(std::locale::classic());
+    if (!(flux >> valeur)) valeur = 0;
+#endif
     return valeur;
 }
 

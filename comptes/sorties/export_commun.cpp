@@ -1,5 +1,8 @@
 #include <charconv>
 #include <cmath>
+#include <iomanip>
+#include <locale>
+#include <sstream>
 #include <string>
 
 #include "comptes/sorties/export.h"
@@ -14,9 +17,18 @@ TEXTE Montant_point(double valeur) {
     // Arrondi comme le registre affiche ses montants, mais toujours avec un point, quelle
     // que soit la langue ; un reste trop petit pour une décimale n'est pas « -0.00 ».
     if (std::fabs(valeur) < 0.005) valeur = 0.0;
+#if __cpp_lib_to_chars >= 201611L
     char tampon[400];  // assez pour le plus grand REEL6 écrit en entier
     const auto fin = std::to_chars(tampon, tampon + sizeof tampon, valeur, std::chars_format::fixed, 2);
     return TEXTE(tampon, fin.ptr);
+#else
+    // Une bibliothèque sans to_chars sur les doubles (celle du navigateur) : un flux dans
+    // la locale classique écrit le même point.
+    std::ostringstream flux;
+    flux.imbue(std::locale::classic());
+    flux << std::fixed << std::setprecision(2) << valeur;
+    return flux.str();
+#endif
 }
 
 TEXTE Propre(const TEXTE& texte) {
