@@ -80,12 +80,22 @@ async function attend_texte(page, cherche, delai = 15000) {
   }
 }
 
+// Un caractère hors de l'ASCII n'a pas de touche sur le clavier américain de puppeteer :
+// il arrive comme d'une méthode de saisie, sans position.
+async function tape_caractere(page, c) {
+  if (c.codePointAt(0) < 0x80) return page.keyboard.type(c);
+  await page.evaluate((c) => {
+    document.dispatchEvent(new KeyboardEvent('keydown', { key: c, code: '', bubbles: true }));
+    document.dispatchEvent(new KeyboardEvent('keyup', { key: c, code: '', bubbles: true }));
+  }, c);
+}
+
 // Tape une suite de touches : du texte, ou des noms entre accolades ({F10}, {Enter}...).
 async function tape(page, suite) {
   for (const morceau of suite.split(/(\{[^}]+\})/)) {
     if (!morceau) continue;
     if (morceau.startsWith('{')) await page.keyboard.press(morceau.slice(1, -1));
-    else for (const c of morceau) await page.keyboard.type(c);
+    else for (const c of morceau) await tape_caractere(page, c);
   }
 }
 

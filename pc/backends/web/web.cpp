@@ -6,7 +6,6 @@
 #include "pc/backends/fenetre/rendu.h"
 #include "pc/backends/hote/horloge_hote.h"
 #include "pc/backends/web/appels_page.h"
-#include "pc/backends/web/police_web.h"
 #include "pc/cp437.h"
 #include "pc/graphique/graphique.h"
 #include "pc/texte/bios.h"
@@ -35,8 +34,8 @@ std::uint32_t Rgba(std::uint32_t argb) {
     return (argb & 0xFF00FF00u) | ((argb & 0xFF) << 16) | ((argb >> 16) & 0xFF);
 }
 
-// Un appui de la page vers le tampon du BIOS ; vrai si un mot est parti.
-bool Depose_touche(int balayage_genre, int etat, int caractere) {
+// Un appui de la page vers le tampon du BIOS.
+void Depose_touche(int balayage_genre, int etat, int caractere) {
     const auto balayage = static_cast<std::uint8_t>(balayage_genre & 0xFF);
     const int genre = balayage_genre >> 8;
     const bool inser_appuye = balayage == 0x52 && genre == GENRE_GRIS && !(etat & REPETITION);
@@ -47,30 +46,31 @@ bool Depose_touche(int balayage_genre, int etat, int caractere) {
     const bool deplacement = genre == GENRE_GRIS || (genre == GENRE_PAVE && !chiffre);
     const int m = bios::Modificateur(etat & ALT_GAUCHE, etat & 0x04, maj);
     char32_t lettre = caractere >= 'A' && caractere <= 'Z' ? caractere - 'A' + 'a' : static_cast<char32_t>(caractere);
-    const auto t = bios::Mot_de_touche(balayage, m, deplacement, lettre);
-    if (t.mot != 0) {
-        Clavier_depose(t.mot);
-        return true;
-    }
-    if (!t.par_texte || caractere <= 0) return false;
+    // Sans position (clavier virtuel, méthode de saisie), le caractère seul.
+    const auto t = balayage != 0 ? bios::Mot_de_touche(balayage, m, deplacement, lettre) : bios::MOT_DE_TOUCHE{0, true};
+    if (t.mot != 0) return Clavier_depose(t.mot);
+    if (!t.par_texte || caractere <= 0) return;
     const int octet = Unicode_vers_cp437(static_cast<char32_t>(caractere));
-    if (octet <= 0) return false;
+    if (octet <= 0) return;
     // Sans position connue (clavier virtuel), le balayage de la touche américaine du caractère.
     const auto c = static_cast<std::uint8_t>(octet);
     Clavier_depose(bios::Mot(balayage != 0 ? balayage : static_cast<std::uint8_t>(bios::Caractere(c) >> 8), c));
-    return true;
 }
 
+// Une à une, comme le pilote simulé : une touche tapée d'avance n'arrive qu'au moment où
+// le programme a pris la précédente, et ce qu'il jette (le tampon vidé à l'entrée d'un
+// champ) ne la perd pas. Vrai si le tampon a un mot.
 bool Depose_touches() {
-    bool depose = false;
     int balayage = 0, etat = 0, caractere = 0;
-    while (pc_web_touche(&balayage, &etat, &caractere)) depose |= Depose_touche(balayage, etat, caractere);
-    return depose;
+    while (Clavier_tampon_vide() && pc_web_touche(&balayage, &etat, &caractere))
+        Depose_touche(balayage, etat, caractere);
+    return !Clavier_tampon_vide();
 }
 
 }  // namespace
 
-WEB::WEB() : police(Police_ecran()) {}
+// La police 8x16 du projet, la même que celle de la fenêtre.
+WEB::WEB() : police(fenetre::Police_du_programme(16)) {}
 
 std::int64_t WEB::Temps_us() { return hote::Temps_us(); }
 INSTANT WEB::Maintenant() { return hote::Maintenant(); }

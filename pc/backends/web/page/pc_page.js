@@ -33,12 +33,21 @@ const PcPage = (() => {
   const ALT_GAUCHE = 0x100, REPETITION = 0x200;
   const tenues = new Set();
 
+  // Le programme reprend là où il dormait ; s'il finit (exit), la fin remonte jusqu'ici.
+  function relance(r) {
+    try {
+      r();
+    } catch (e) {
+      if (!(e && e.name === 'ExitStatus')) throw e;
+    }
+  }
+
   function reveille() {
     if (minuterie !== null) clearTimeout(minuterie);
     minuterie = null;
     const r = reveil;
     reveil = null;
-    if (r) r();
+    if (r) relance(r);
   }
 
   p.attend = (delai_ms, rendre) => {
@@ -73,11 +82,12 @@ const PcPage = (() => {
     tenues.add(e.code);
     if (!p.programme || p.fini !== null || e.metaKey) return;
     if (e.target && (e.target.tagName === 'INPUT' || e.target.tagName === 'SELECT')) return;
-    const balayage = POSITIONS[e.code];
+    const seul = [...e.key].length === 1 ? e.key.codePointAt(0) : 0;
+    // Sans position connue (clavier virtuel, méthode de saisie), le caractère seul.
+    const balayage = POSITIONS[e.code] ?? (seul ? 0 : undefined);
     if (balayage === undefined) return;
     // F1, F5, Ctrl+F et les autres vont au programme, pas au navigateur.
     e.preventDefault();
-    const seul = [...e.key].length === 1 ? e.key.codePointAt(0) : 0;
     p.pousse(balayage, etat_de(e), seul);
   }
 
@@ -129,6 +139,8 @@ const PcPage = (() => {
     volume.gain.cancelScheduledValues(t);
     volume.gain.setTargetAtTime(f > 0 ? VOLUME : 0, t, RAMPE_S);
   };
+  // Ce que les essais relisent du son : la forme de l'onde et l'état du contexte.
+  p.etat_audio = () => ({ type: onde ? onde.type : null, contexte: audio ? audio.state : null });
   p.bip = (f, duree) => {
     p.journal_son.push({ ms: performance.now(), frequence: f, bip: true, audio: !!audio });
     if (!audio || frequence > 0) return;
@@ -260,7 +272,7 @@ const PcPage = (() => {
       p.fini = statut;
       const etat = document.getElementById('etat');
       if (etat) etat.textContent = p.programme + ' a fini (statut ' + statut + ').';
-      rendre();
+      relance(rendre);
     });
   };
 
@@ -269,6 +281,7 @@ const PcPage = (() => {
     p.programme = nom;
     canvas = document.getElementById('ecran');
     contexte = canvas.getContext('2d');
+    ajuste();
     document.title = nom;
     document.getElementById('etat').textContent = nom;
     for (const id of ['fichiers']) document.getElementById(id).hidden = nom !== 'comptes';
