@@ -169,7 +169,8 @@ const SCENARIOS = {
     assert.deepEqual(page.erreurs, []);
   },
 
-  // Un usager, trois opérations, F10 ; la page rechargée les retrouve. Deux fichiers DOS
+  // Un usager, trois opérations, F10 ; la page rechargée les retrouve ; F7 dit pourquoi il
+  // n'y a pas de relevé. Deux fichiers DOS
   // déposés s'ouvrent comme dans le pilote simulé ; un téléchargement rend le fichier, un
   // export rend ce que donne comptes en ligne de commande.
   async comptes_fichiers(b, url) {
@@ -193,6 +194,9 @@ const SCENARIOS = {
     await n.attend_texte(page, 'Cinéma');
     const rouvert = (await ecran_stable(page)).texte.split('\n');
     for (const l of ['Marché', 'Employeur', 'Cinéma']) assert.ok(rouvert.some((x) => x.includes(l)), l);
+    // F7 : pas de PDF ni d'imprimante dans un navigateur, le programme le dit et continue.
+    await n.tape(page, '{F7}');
+    await n.attend_texte(page, 'Relevé impossible : libcairo.so.2 n\'existe pas dans un navigateur');
 
     // Dépôt de DUPONT.BIB et DUPONT.$1, ouverts sous le nom tapé en minuscules.
     const noms = ['DUPONT.BIB', 'DUPONT.$1'];
