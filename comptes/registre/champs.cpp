@@ -1,8 +1,7 @@
 #include "comptes/registre/champs.h"
 
 #include <charconv>
-#include <locale>
-#include <sstream>
+#include <cstdlib>
 
 namespace comptes {
 namespace {
@@ -16,10 +15,9 @@ double Lit_nombre(const TEXTE& texte) {
     const char* debut = texte.data();
     std::from_chars(debut, debut + texte.size(), valeur);
 #else
-    // Sans from_chars sur les doubles (le navigateur) : un flux dans la locale classique.
-    std::istringstream flux(texte);
-    flux.imbue(std::locale::classic());
-    if (!(flux >> valeur)) valeur = 0;
+    // Sans from_chars sur les doubles (le navigateur, où la locale est toujours C) : strtod
+    // lit le même nombre ; le texte d'un champ finit par un nul.
+    valeur = std::strtod(texte.c_str(), nullptr);
 #endif
     return valeur;
 }

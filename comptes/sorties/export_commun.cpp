@@ -1,8 +1,6 @@
 #include <charconv>
 #include <cmath>
-#include <iomanip>
-#include <locale>
-#include <sstream>
+#include <cstdio>
 #include <string>
 
 #include "comptes/sorties/export.h"
@@ -22,12 +20,11 @@ TEXTE Montant_point(double valeur) {
     const auto fin = std::to_chars(tampon, tampon + sizeof tampon, valeur, std::chars_format::fixed, 2);
     return TEXTE(tampon, fin.ptr);
 #else
-    // Une bibliothèque sans to_chars sur les doubles (celle du navigateur) : un flux dans
-    // la locale classique écrit le même point.
-    std::ostringstream flux;
-    flux.imbue(std::locale::classic());
-    flux << std::fixed << std::setprecision(2) << valeur;
-    return flux.str();
+    // Une bibliothèque sans to_chars sur les doubles (celle du navigateur, où la locale est
+    // toujours C) : printf écrit le même point.
+    char tampon[400];
+    std::snprintf(tampon, sizeof tampon, "%.2f", valeur);
+    return TEXTE(tampon);
 #endif
 }
 
