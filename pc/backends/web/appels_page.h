@@ -3,8 +3,8 @@
 #include <cstdint>
 
 extern "C" {
-// Une image RGBA de largeur x hauteur vers le <canvas>.
-void pc_web_image(const std::uint32_t* rgba, int largeur, int hauteur);
+// Les rangées premiere..premiere+rangees-1 d'une image RGBA de largeur x hauteur vers le <canvas>.
+void pc_web_image(const std::uint32_t* rgba, int largeur, int hauteur, int premiere, int rangees);
 // Dort jusqu'à une touche ou au plus delai_ms (< 0 : sans limite) ; rend la main à la page.
 void pc_web_attend(int delai_ms);
 // La prochaine touche de la page : 0 s'il n'y en a plus, sinon 1 et ses champs

@@ -1,8 +1,8 @@
 // Ce que le pilote du navigateur appelle dans la page : l'objet PcPage (page/pc_page.js)
 // tient le <canvas>, les touches en attente, le son et les fichiers.
 mergeInto(LibraryManager.library, {
-  pc_web_image: function (rgba, largeur, hauteur) {
-    PcPage.image(HEAPU8.subarray(rgba, rgba + largeur * hauteur * 4), largeur, hauteur);
+  pc_web_image: function (rgba, largeur, hauteur, premiere, rangees) {
+    PcPage.image(HEAPU8.subarray(rgba, rgba + largeur * rangees * 4), largeur, hauteur, premiere, rangees);
   },
   pc_web_attend__deps: ['$Asyncify'],
   pc_web_attend: function (delai_ms) {

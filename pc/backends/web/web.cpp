@@ -76,12 +76,20 @@ std::int64_t WEB::Temps_us() { return hote::Temps_us(); }
 INSTANT WEB::Maintenant() { return hote::Maintenant(); }
 
 void WEB::Envoie(int hauteur) {
-    const std::size_t n = static_cast<std::size_t>(LARGEUR_GRAPHIQUE) * hauteur;
-    if (envoyee.size() == n && std::equal(image.begin(), image.begin() + n, envoyee.begin())) return;
+    constexpr int L = LARGEUR_GRAPHIQUE;
+    const std::size_t n = static_cast<std::size_t>(L) * hauteur;
+    int premiere = 0, derniere = hauteur - 1;
+    if (envoyee.size() == n) {
+        // Seules les rangées qui ont changé partent : la balle ne renvoie pas tout l'écran.
+        auto rangee_egale = [&](int y) { return std::equal(&image[y * L], &image[y * L] + L, &envoyee[y * L]); };
+        while (premiere < hauteur && rangee_egale(premiere)) ++premiere;
+        if (premiere == hauteur) return;
+        while (rangee_egale(derniere)) --derniere;
+    }
     envoyee.assign(image.begin(), image.begin() + n);
     rgba.resize(n);
-    std::transform(envoyee.begin(), envoyee.end(), rgba.begin(), Rgba);
-    pc_web_image(rgba.data(), LARGEUR_GRAPHIQUE, hauteur);
+    std::transform(&image[premiere * L], &image[(derniere + 1) * L], &rgba[premiere * L], Rgba);
+    pc_web_image(&rgba[premiere * L], L, hauteur, premiere, derniere - premiere + 1);
 }
 
 std::int64_t WEB::Prochain_clignotement(const ECRAN_TEXTE& e) const {
@@ -106,7 +114,11 @@ void WEB::Presente_texte(const ECRAN_TEXTE& e) {
 }
 
 void WEB::Presente_graphique(const std::uint8_t* pixels) {
-    image.resize(static_cast<std::size_t>(LARGEUR_GRAPHIQUE) * HAUTEUR_GRAPHIQUE);
+    const std::size_t n = static_cast<std::size_t>(LARGEUR_GRAPHIQUE) * HAUTEUR_GRAPHIQUE;
+    if (image.size() == n && graphique_montre.size() == n && std::equal(pixels, pixels + n, graphique_montre.begin()))
+        return;
+    graphique_montre.assign(pixels, pixels + n);
+    image.resize(n);
     fenetre::Convertit_indexe(pixels, image.size(), image.data());
     Envoie(HAUTEUR_GRAPHIQUE);
 }

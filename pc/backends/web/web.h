@@ -29,13 +29,14 @@ public:
     void Haut_parleur(double frequence) override;
 
 private:
-    // Envoie l'image à la page si elle a changé depuis la dernière.
+    // Envoie à la page les rangées de l'image qui ont changé depuis la dernière.
     void Envoie(int hauteur);
     // Échéance du prochain clignotement utile (INT64_MAX : aucun).
     std::int64_t Prochain_clignotement(const ECRAN_TEXTE& e) const;
 
     fenetre::POLICE police;
     std::vector<std::uint32_t> image, envoyee, rgba;  // dessinée, dernière envoyée, son envoi
+    std::vector<std::uint8_t> graphique_montre;       // indices de la dernière image graphique
     bool graphique = false;
     std::int64_t clignotement_us = INT64_MAX;  // au-delà, le texte est à redessiner
 };

@@ -103,13 +103,13 @@ const PcPage = (() => {
     canvas.style.height = (canvas.height * k / devicePixelRatio) + 'px';
   }
 
-  p.image = (octets, largeur, hauteur) => {
+  p.image = (octets, largeur, hauteur, premiere, rangees) => {
     if (canvas.width !== largeur || canvas.height !== hauteur) {
       canvas.width = largeur;
       canvas.height = hauteur;
       ajuste();
     }
-    contexte.putImageData(new ImageData(new Uint8ClampedArray(octets), largeur, hauteur), 0, 0);
+    contexte.putImageData(new ImageData(new Uint8ClampedArray(octets), largeur, rangees), 0, premiere);
     if (p.premiere_image_ms === null) p.premiere_image_ms = performance.now();
     p.images++;
   };
