@@ -90,11 +90,26 @@ async function tape_caractere(page, c) {
   }, c);
 }
 
-// Tape une suite de touches : du texte, ou des noms entre accolades ({F10}, {Enter}...).
+// Une touche morte (l'accent circonflexe d'un clavier français) puis la lettre : le
+// navigateur donne « Dead », puis la lettre déjà composée.
+async function touche_morte(page, lettre) {
+  await page.evaluate((lettre) => {
+    const envoie = (type, code, key) => document.dispatchEvent(new KeyboardEvent(type, { code, key, bubbles: true }));
+    envoie('keydown', 'BracketLeft', 'Dead');
+    envoie('keyup', 'BracketLeft', 'Dead');
+    const composee = (lettre + '\u0302').normalize('NFC');
+    envoie('keydown', 'Key' + lettre.toUpperCase(), composee);
+    envoie('keyup', 'Key' + lettre.toUpperCase(), composee);
+  }, lettre);
+}
+
+// Tape une suite de touches ({^e} : circonflexe mort puis e) : du texte, ou des noms entre accolades ({F10}, {Enter}...).
 async function tape(page, suite) {
   for (const morceau of suite.split(/(\{[^}]+\})/)) {
     if (!morceau) continue;
-    if (morceau.startsWith('{')) await page.keyboard.press(morceau.slice(1, -1));
+    const morte = /^\{\^(.)\}$/.exec(morceau);
+    if (morte) await touche_morte(page, morte[1]);
+    else if (morceau.startsWith('{')) await page.keyboard.press(morceau.slice(1, -1));
     else for (const c of morceau) await tape_caractere(page, c);
   }
 }

@@ -25,6 +25,13 @@ const std::map<std::string, std::uint16_t> NOMS = {
     {"Insert", bios::INSER}, {"Delete", bios::SUPPR},
 };
 
+// La lettre que compose une touche morte circonflexe.
+std::string Circonflexe(char lettre) {
+    static const std::map<char, std::string> COMPOSEES = {{'a', "â"}, {'e', "ê"}, {'i', "î"}, {'o', "ô"}, {'u', "û"}};
+    auto c = COMPOSEES.find(lettre);
+    return c == COMPOSEES.end() ? std::string(1, lettre) : c->second;
+}
+
 bool Joue_script(simule::SIMULE& s, const std::string& script) {
     for (std::size_t i = 0; i < script.size();) {
         if (script[i] != '{') {
@@ -37,6 +44,7 @@ bool Joue_script(simule::SIMULE& s, const std::string& script) {
         const std::size_t fin = script.find('}', i);
         const std::string nom = script.substr(i + 1, fin - i - 1);
         if (auto t = NOMS.find(nom); t != NOMS.end()) s.Touche(t->second);
+        else if (nom.size() == 2 && nom[0] == '^') s.Tape(Circonflexe(nom[1]));
         else if (nom.size() >= 2 && nom[0] == 'F') s.Touche(bios::Fonction(std::stoi(nom.substr(1))));
         else return false;
         i = fin + 1;
