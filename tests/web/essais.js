@@ -84,6 +84,11 @@ const SCENARIOS = {
       assert.equal(largeur, 640, nom);
       assert.ok(Number.isInteger(k) && k >= 1, nom + ' : facteur ' + k);
     }
+    // Plus étroite que l'écran, la page le réduit pour qu'il tienne.
+    await page.setViewport({ width: 400, height: 700 });
+    await pause(200);
+    const etroit = await page.evaluate(() => document.getElementById('ecran').getBoundingClientRect().width);
+    assert.ok(etroit <= 400 && etroit > 300, 'largeur ' + etroit);
     // yams est lancé : F5 et Ctrl+F vont au programme, la page ne se recharge pas.
     await page.evaluate(() => { window.marque_essai = 1; });
     await page.keyboard.press('F5');
@@ -95,7 +100,8 @@ const SCENARIOS = {
     assert.deepEqual(page.erreurs, []);
   },
 
-  // Une partie d'une personne, seule, jusqu'à la fin du programme.
+  // Une partie d'une personne, seule, jusqu'à la fin du programme ; le nom tapé au clavier
+  // d'un écran tactile.
   async yams_partie(b, url) {
     const page = await n.ouvre(b, url + '?programme=yams');
     await n.attend_texte(page, 'PRESSE <RETOUR> POUR CONTINUER');
@@ -105,7 +111,14 @@ const SCENARIOS = {
     await n.attend_texte(page, 'VOULEZ-VOUS JOUER CONTRE MOI?  O/N');
     await n.tape(page, 'n');
     await n.attend_texte(page, 'JOUEUR NUMERO 1 NOM  S.V.P.');
-    await n.tape(page, 'ZOE{Enter}');
+    // Le nom vient du clavier d'un téléphone : du texte dans le champ de saisie, sans touche.
+    await page.click('#clavier');
+    await page.evaluate(() => {
+      const saisie = document.getElementById('saisie');
+      saisie.value = 'ZOE';
+      saisie.dispatchEvent(new Event('input'));
+    });
+    await n.tape(page, '{Enter}');
     for (const c of '123456789ABCD') {
       await n.attend_texte(page, 'COMBIEN DE DES RELANCEZ-VOUS?');
       await n.tape(page, '0');
@@ -178,7 +191,7 @@ const SCENARIOS = {
     await n.tape(page, 'abc{Enter}' + TROIS_OPERATIONS);
     const saisi = await ecran_stable(page);
     // Le bouton F9 de la page : l'aide, puis Échap revient au registre.
-    await page.click('#touches button:nth-child(9)');
+    await page.click('#touches button[data-touche="F9"]');
     await pause(300);
     assert.notEqual((await ecran_stable(page)).texte, saisi.texte, 'le bouton F9 ne fait rien');
     await n.tape(page, '{Escape}');

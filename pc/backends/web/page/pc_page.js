@@ -81,7 +81,8 @@ const PcPage = (() => {
     if (e.type === 'keyup') { tenues.delete(e.code); return; }
     tenues.add(e.code);
     if (!p.programme || p.fini !== null || e.metaKey) return;
-    if (e.target && (e.target.tagName === 'INPUT' || e.target.tagName === 'SELECT')) return;
+    const saisie = e.target && e.target.id === 'saisie';
+    if (!saisie && e.target && (e.target.tagName === 'INPUT' || e.target.tagName === 'SELECT')) return;
     const seul = [...e.key].length === 1 ? e.key.codePointAt(0) : 0;
     // Sans position connue (clavier virtuel, méthode de saisie), le caractère seul.
     const balayage = POSITIONS[e.code] ?? (seul ? 0 : undefined);
@@ -91,6 +92,14 @@ const PcPage = (() => {
     p.pousse(balayage, etat_de(e), seul);
   }
 
+  // Le clavier d'un téléphone n'apparaît que sur un champ de saisie, et n'y donne souvent
+  // que du texte (touche « Unidentified ») : ce texte arrive ici, caractère par caractère.
+  function au_texte(e) {
+    if (!p.programme || p.fini !== null) return;
+    for (const c of e.target.value) p.pousse(0, 0, c.codePointAt(0));
+    e.target.value = '';
+  }
+
   // --- l'écran ---
   let canvas = null, contexte = null;
   function ajuste() {
@@ -98,9 +107,12 @@ const PcPage = (() => {
     const place = canvas.parentElement.getBoundingClientRect();
     const haut = window.innerHeight - place.top - 8;
     // Un facteur entier : chaque point de l'écran fait autant de pixels, l'image reste nette.
-    const k = Math.max(1, Math.min(Math.floor(place.width / canvas.width), Math.floor(haut / canvas.height)));
-    canvas.style.width = (canvas.width * k / devicePixelRatio) + 'px';
-    canvas.style.height = (canvas.height * k / devicePixelRatio) + 'px';
+    // Plus étroit que l'écran (un téléphone) : réduit juste assez pour tenir.
+    const px = devicePixelRatio;
+    const tient = Math.min(place.width * px / canvas.width, Math.max(haut, 200) * px / canvas.height);
+    const k = tient >= 1 ? Math.floor(tient) : tient;
+    canvas.style.width = (canvas.width * k / px) + 'px';
+    canvas.style.height = (canvas.height * k / px) + 'px';
   }
 
   p.image = (octets, largeur, hauteur, premiere, rangees) => {
@@ -305,11 +317,15 @@ const PcPage = (() => {
     for (let i = 1; i <= 10; ++i) {
       const b = document.createElement('button');
       b.textContent = 'F' + i;
+      b.dataset.touche = 'F' + i;
       // Pour un écran tactile et les touches qu'un navigateur ne rend pas.
       b.onpointerdown = (e) => { e.preventDefault(); p.pousse(0x3A + i, 0, 0); };
       rangee.appendChild(b);
     }
     document.getElementById('depot').onchange = (e) => p.depose(e.target.files);
+    const saisie = document.getElementById('saisie');
+    saisie.addEventListener('input', au_texte);
+    document.getElementById('clavier').onclick = () => saisie.focus();
     document.getElementById('exporte').onclick = async () => {
       const r = await p.exporte(document.getElementById('format').value,
                                 document.getElementById('usager').value.trim(),
