@@ -6,8 +6,6 @@
 #include <algorithm>
 
 #include "pc/cp437.h"
-#include "pc/texte/police_8x16.h"
-#include "pc/texte/police_8x8.h"
 
 namespace pc::fenetre {
 namespace {
@@ -134,19 +132,6 @@ void Complete_police(POLICE& police, const POLICE& secours) {
         std::copy_n(secours.Glyphe(static_cast<std::uint8_t>(c)), h, police.lignes.begin() + c * police.hauteur);
         police.present[c] = true;
     }
-}
-
-POLICE Police_du_programme(int hauteur) {
-    POLICE p;
-    p.hauteur = hauteur;
-    p.lignes.resize(256 * static_cast<std::size_t>(hauteur));
-    for (int c = 0; c < 256; ++c) {
-        const auto o = static_cast<std::uint8_t>(c);
-        const std::uint8_t* g = hauteur == 8 ? Glyphe_8x8(o).data() : Glyphe_8x16(o);
-        std::copy_n(g, hauteur, p.lignes.begin() + c * hauteur);
-    }
-    p.present.fill(true);
-    return p;
 }
 
 std::optional<POLICE> Police_console(int hauteur, std::string& erreur) {
