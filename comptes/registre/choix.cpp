@@ -74,6 +74,8 @@ TEXTE Nom_usager_tape() {
 // frappe n'en crée pas un.
 bool Usager_confirme(const TEXTE& nom) {
     if (nom == liste.usager || pc::Dos_present(nom + ".bib")) return true;
+    // Ce qui refuse un usager nouveau se dit avant de demander s'il faut le créer.
+    if (!Usager_nouveau_possible(nom)) return false;
     return Question_o_n_echap("Nouvel usager " + pc::Cp437_vers_utf8(ecran::Majuscules(nom)) + " (O/N) ?") == 'O';
 }
 

@@ -92,12 +92,11 @@ void Boucle_de_commandes() {
         TOUCHE t;
         do t = ecran::Lit_touche();
         while (t != ecran::T_F10 && !Commande(t));
-        if (t == ecran::T_F10) {
-            if (Sauve_ou_dit()) return;
-            continue;  // rien d'écrit : le registre reste ouvert
+        if (t != ecran::T_F10) {
+            Commande(t)->action();
+            if (!F10_dans_un_champ()) continue;
         }
-        Commande(t)->action();
-        if (F10_dans_un_champ()) return;
+        if (Sauve_ou_dit()) return;  // sinon rien d'écrit : le registre reste ouvert
     }
 }
 
