@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "comptes/donnees/verrou_usager.h"
+#include "comptes/sorties/lecture_comptes.h"
 #include "comptes/tests/dans_un_fils.h"
 #include "comptes/tests/essais_comptes.h"
 #include "pc/tests/disque_piege.h"
@@ -114,7 +115,11 @@ TEST(ArchivesEtComptes, UneArchiveNEstJamaisUnCompte) {
         }), 0) << c.usager;
         EXPECT_EQ(registre.nombre, 501) << c.usager;
         EXPECT_EQ(Contenu(nom), compte) << c.usager;
-        if (c.autre != nullptr) EXPECT_EQ(Contenu("93.$1"), autre) << c.usager;
+        if (c.autre != nullptr) {
+            EXPECT_EQ(Contenu("93.$1"), autre) << c.usager;
+        }
+        // Ni l'export : 93.$1 n'y passe pas pour une archive.
+        EXPECT_TRUE(Archives_du_compte(1, 1998).empty()) << c.usager;
     }
 }
 

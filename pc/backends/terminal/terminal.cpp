@@ -172,6 +172,9 @@ void TERMINAL::Ecrit(const std::string& octets) {
     const char* p = octets.data();
     std::size_t reste = octets.size();
     while (reste > 0) {
+        // Une fin attend (elle a pu interrompre une écriture que personne ne lisait) :
+        // l'écran ne compte plus, la sauvegarde passe d'abord.
+        if (Fin_differee()) return;
         ssize_t n = write(fd, p, reste);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) return;  // terminal perdu : SIGHUP s'en occupe
