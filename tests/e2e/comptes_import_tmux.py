@@ -72,14 +72,17 @@ class IMPORT_RELEVE(unittest.TestCase):
         return subprocess.run([PROGRAMME, "--importe", "csv", "dupont", "1", "releve.csv"], cwd=self.dossier,
                               env=env, capture_output=True, stdin=subprocess.DEVNULL, timeout=30)
 
+    def ouvre_dupont(self, t):
+        t.lance([PROGRAMME], dossier=self.dossier)
+        t.attend_texte("Le 14-07-98")
+        t.tape("dupont")
+        t.touches("Enter")
+
     def test_le_releve_coche_ce_qui_est_tape_et_ajoute_le_reste(self):
         with open(os.path.join(self.dossier, "releve.csv"), "wb") as f:
             f.write(csv_de_banque())
         with TMUX(env=self.env) as t:
-            t.lance([PROGRAMME], dossier=self.dossier)
-            t.attend_texte("Le 14-07-98")
-            t.tape("dupont")
-            t.touches("Enter")
+            self.ouvre_dupont(t)
             t.attend_texte("Compte :")
             t.tape("Courant")
             t.touches("Enter")
@@ -108,10 +111,7 @@ class IMPORT_RELEVE(unittest.TestCase):
         self.assertIn("Solde du relevé %s : égal à Solde Banque + pointées." % SOLDE, rapport)
 
         with TMUX(env=self.env) as t:
-            t.lance([PROGRAMME], dossier=self.dossier)
-            t.attend_texte("Le 14-07-98")
-            t.tape("dupont")
-            t.touches("Enter")
+            self.ouvre_dupont(t)
             t.attend_texte("Pharmacie")
             lignes = t.lignes()
             vues = {(m.group(1), m.group(2)): l[77] for l in lignes if (m := OPERATION.match(l))}
