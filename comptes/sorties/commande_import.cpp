@@ -214,6 +214,7 @@ int Commande_import(const std::vector<std::string>& arguments) {
     if (a.operations.size() > static_cast<std::size_t>(MAX_OPERATIONS))
         Arret(STATUT_REGISTRE_PLEIN, "registre plein : " + std::to_string(operations.size()) + " opérations et " +
                                          std::to_string(a.ajoutees) + " à ajouter dépassent 600 ; rien n'est importé");
+    std::string avertissement;
     if (!d.essai) {
         std::copy(a.operations.begin(), a.operations.end(), registre.operations.begin());
         for (std::size_t i = a.operations.size(); i < static_cast<std::size_t>(MAX_OPERATIONS); ++i)
@@ -222,12 +223,15 @@ int Commande_import(const std::vector<std::string>& arguments) {
         Sauve_compte();
         for (const LIGNE_BANQUE& l : releve.lignes)
             if (!l.fitid.empty()) fitid.insert(l.fitid);
-        if (!fitid.empty()) Ajoute_fitid(Fichier_fitid(d.usager, d.compte), fitid);
-        if (d.format == "csv")
-            Ecrit_reglages(Fichier_reglages(d.usager, d.compte), d.reglages,
-                           "CSV de la banque du compte " + std::to_string(d.compte) + " de " + d.usager);
+        // Le compte est sauvé : ce qui suit n'aide que le prochain import, on le dit s'il manque.
+        const auto f = Fichier_fitid(d.usager, d.compte), r = Fichier_reglages(d.usager, d.compte);
+        if (!fitid.empty() && !Ajoute_fitid(f, fitid)) avertissement += "Identifiants OFX non retenus : " + f.string() + "\n";
+        if (d.format == "csv" &&
+            !Ecrit_reglages(r, d.reglages, "CSV de la banque du compte " + std::to_string(d.compte) + " de " + d.usager))
+            avertissement += "Colonnes non retenues : " + r.string() + "\n";
     }
-    pc::Ecrit_sortie_standard(Rapport(d, releve, a, Soldes_de(operations), Soldes_de(a.operations)));
+    pc::Ecrit_sortie_standard(Rapport(d, releve, a, Soldes_de(operations), Soldes_de(a.operations)) +
+                              pc::Cp437(avertissement));
     const std::string raison = pc::Vide_sortie_standard();
     if (!raison.empty()) Arret(STATUT_SORTIE_INCOMPLETE, "rapport incomplet, " + raison);
     return 0;
