@@ -83,6 +83,8 @@ class IMPORT_RELEVE(unittest.TestCase):
             f.write(csv_de_banque())
         with TMUX(env=self.env) as t:
             self.ouvre_dupont(t)
+            t.attend_texte("Nouvel usager DUPONT (O/N) ?")
+            t.tape("o")
             t.attend_texte("Compte :")
             t.tape("Courant")
             t.touches("Enter")
