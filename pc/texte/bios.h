@@ -1,5 +1,6 @@
 // Services du BIOS : vidéo (10h), clavier (16h) et zone de données (0040:0017).
 #pragma once
+#include "pc/backend.h"
 #include <cstdint>
 
 namespace pc {
@@ -21,5 +22,8 @@ void Clavier_depose(std::uint16_t mot);
 // Nombre de mots déposés depuis le départ : un pilote composé y voit si l'un des siens a parlé.
 std::uint32_t Clavier_depots();
 void Vide_tampon_clavier();
+
+// Flèches et souris tenues sur l'image graphique, là où le pilote le sait (la fenêtre).
+COMMANDES_TENUES Commandes_tenues();
 
 }  // namespace pc
