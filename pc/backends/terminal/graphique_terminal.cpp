@@ -99,10 +99,8 @@ void GRAPHIQUE_TERMINAL::Aligne_sur_sixels(BANDE& bande) const {
 void GRAPHIQUE_TERMINAL::Dessine(const std::uint8_t* pixels, std::string& sortie) {
     // En symboles, des courbes blanches se confondent et des lettres de huit points ne se
     // lisent pas : les courbes prennent leur teinte, les textes viennent en caractères.
-    if (Protocole() == PROTOCOLE::SYMBOLES && (teintes || !textes.empty())) {
-        Prepare_image(pixels, teintes, textes, teinte);
-        pixels = teinte.data();
-    }
+    // Ce qui a changé se voit sur les pixels du programme : un texte changé n'en laisse
+    // pas trace dans l'image préparée, qui n'a plus ses points.
     Bandes_changees(pixels, bandes);
     if (bandes.empty()) return;
     if (tout_redessiner) {
@@ -111,6 +109,10 @@ void GRAPHIQUE_TERMINAL::Dessine(const std::uint8_t* pixels, std::string& sortie
     }
     montre.assign(pixels, pixels + LARGEUR_GRAPHIQUE * HAUTEUR_GRAPHIQUE);
     tout_redessiner = false;
+    if (Protocole() == PROTOCOLE::SYMBOLES && (teintes || !textes.empty())) {
+        Prepare_image(pixels, teintes, textes, teinte);
+        pixels = teinte.data();
+    }
     for (const BANDE& bande : bandes) Dessine_bande(pixels, bande, sortie);
 }
 
