@@ -39,7 +39,8 @@ done
 # Les couleurs d'avant-plan des blocs (pas des lettres) des lignes des courbes : trois
 # couleurs au moins en plus du blanc des axes.
 t capture-pane -p -e -t bio | sed -n '2,18p' > couleurs
-couleurs=$(grep -oE $'\e\\[(3[1-7]|9[0-7]|38;[25];[0-9;]+)m[▀▄▌▐▖▗▘▙▚▛▜▝▞▟█]' couleurs | sed 's/m.*//' | sort -u | grep -vE '\[(37|97)$' | wc -l)
+couleurs=$( (grep -oE $'\e\\[(3[1-7]|9[0-7]|38;[25];[0-9;]+)m[▀▄▌▐▖▗▘▙▚▛▜▝▞▟█]' couleurs || true) |
+    sed 's/m.*//' | sort -u | (grep -vE '\[(37|97)$' || true) | wc -l)
 (( couleurs >= 3 )) || echec "les courbes n'ont que $couleurs couleurs : $(sort -u couleurs | head -3)"
 touches F
 attend_texte "statut=0"
