@@ -63,9 +63,14 @@ public:
     }
 
     void Tape(const std::string& utf8) {
-        for (char c : pc::Utf8_vers_cp437(utf8)) script.push_back(bios::Caractere(static_cast<std::uint8_t>(c)));
+        for (char c : pc::Utf8_vers_cp437_translittere(utf8)) script.push_back(bios::Caractere(static_cast<std::uint8_t>(c)));
     }
     void Touche(std::uint16_t mot, int fois = 1) { script.insert(script.end(), fois, mot); }
+    // Un usager qui n'a pas encore de fichier : son nom, Entrée, et O à « Nouvel usager ».
+    void Nouvel_usager(const std::string& nom) {
+        Entre(nom);
+        Tape("o");
+    }
     // Texte puis Entrée.
     void Entre(const std::string& utf8) {
         Tape(utf8);
@@ -80,6 +85,9 @@ public:
         simule = std::make_unique<pc::simule::SIMULE>();
         simule->Fixe_instant(instant);
         if (temps_max_us >= 0) simule->temps_max_us = temps_max_us;
+        // Un lancement précédent a pu mettre le dossier en lecture seule : hors de root, il
+        // faut pouvoir y écrire pour le vider.
+        std::filesystem::permissions(dossier.chemin, std::filesystem::perms::owner_all, std::filesystem::perm_options::add);
         for (const auto& entree : std::filesystem::directory_iterator(dossier.chemin))
             std::filesystem::remove_all(entree.path());
         for (const auto& [nom, octets] : fichiers) Ecrit_fichier(dossier.chemin / nom, octets);

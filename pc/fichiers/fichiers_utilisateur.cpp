@@ -52,7 +52,7 @@ bool Ecrit_fichier_utilisateur(const std::filesystem::path& chemin, std::string_
     DISQUE_POSIX disque(chemin.parent_path().string());
     DISQUE::POIGNEE poignee;
     std::string provisoire, cible;
-    if (disque.Cree_a_cote(chemin.filename().string(), poignee, provisoire, cible) != 0) return false;
+    if (disque.Cree_a_cote(chemin.filename().string(), poignee, provisoire, cible, "") != 0) return false;
     const bool ecrit = Ecrit_tout(disque, poignee, contenu);
     const bool ferme = disque.Ferme(poignee) == 0;
     if (!ecrit || !ferme || disque.Remplace(provisoire, cible) != 0) {
