@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "ecran/ecran.h"
+#include "pc/graphique/annotations.h"
 #include "pc/graphique/graphique.h"
 #include "pc/programme/programme.h"
 
@@ -23,11 +24,12 @@ struct CYCLE {
     unsigned motif;  // 0 : trait plein
     int legende_x;   // début du trait de légende ; le texte commence 12 pixels plus à gauche
     const char* nom;
+    int teinte;      // en caractères seulement : trois courbes blanches s'y confondraient
 };
 constexpr CYCLE CYCLES[] = {
-    {23, 16, 0, 20, "Cycle Physique"},
-    {28, 4, 0x3333, 220, "Cycle Emotionnel"},
-    {33, 2, 0x0F0F, 420, "Cycle Intellectuel"},
+    {23, 16, 0, 20, "Cycle Physique", pc::LIGHTRED},
+    {28, 4, 0x3333, 220, "Cycle Emotionnel", pc::LIGHTGREEN},
+    {33, 2, 0x0F0F, 420, "Cycle Intellectuel", pc::LIGHTCYAN},
 };
 
 void Demarre_graphique() {
@@ -74,6 +76,7 @@ int Ordonnee(std::int32_t nombre_jours, double t, int periode) {
 }
 
 void Trace_cycle(const CYCLE& c, std::int32_t nombre_jours) {
+    pc::Teinte_en_caracteres(c.teinte);
     if (c.motif) pc::setlinestyle(pc::USERBIT_LINE, c.motif, pc::NORM_WIDTH);
     pc::moveto(ORIGINE_X, Ordonnee(nombre_jours, 0, c.periode));
     for (int k = 1; k <= JOURS * c.pas_par_jour; ++k)
@@ -82,6 +85,7 @@ void Trace_cycle(const CYCLE& c, std::int32_t nombre_jours) {
     pc::moveto(c.legende_x, 402);
     pc::lineto(c.legende_x + 56, 402);
     pc::outtextxy(c.legende_x - 12, 410, c.nom);
+    pc::Teinte_en_caracteres(0);
 }
 
 char Attend_choix() {

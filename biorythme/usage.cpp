@@ -7,7 +7,7 @@ const pc::USAGE USAGE_PROGRAMME = {
     "Biorythmes : une date de naissance et une date d'examen, leur rapport, puis le\n"
     "graphique des cycles physique (23 jours), émotionnel (28) et intellectuel (33)\n"
     "sur les 31 jours qui suivent l'examen.\n",
-    "Usage : biorythme --png FICHIER NAISSANCE EXAMEN\n"
+    "        biorythme --png FICHIER NAISSANCE EXAMEN\n"
     "        biorythme --pdf FICHIER NAISSANCE EXAMEN\n",
     "  --png F N E  écrit le graphique des dates N et E (jj/mm/aaaa) dans le fichier F\n"
     "               en PNG, tel que la fenêtre le montre, sans terminal ni affichage\n"

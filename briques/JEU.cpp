@@ -83,7 +83,20 @@ void Pause() {
     Efface_zone(288, 300, 288 + 5 * 8, 307);
 }
 
-void Touche(JEU& jeu, std::uint16_t mot) {
+// Là où la fenêtre dit ce qui est tenu : la flèche enfoncée déplace la raquette à vitesse
+// fixe, la souris qui bouge l'amène sous elle.
+void Commandes_tenues(JEU& jeu, const pc::COMMANDES_TENUES& c) {
+    if (c.gauche != c.droite) Deplace_raquette(jeu, c.gauche ? -PAS_TENU : PAS_TENU);
+    if (c.souris_x >= 0 && c.souris_x != jeu.souris_vue) {
+        const RAQUETTE& r = jeu.formes.raquette;
+        Deplace_raquette(jeu, c.souris_x - (r.Valeur_X() + r.Valeur_L() / 2));
+    }
+    jeu.souris_vue = c.souris_x;
+}
+
+void Touche(JEU& jeu, std::uint16_t mot, bool tenues) {
+    // Les répétitions d'une flèche tenue doubleraient le déplacement à vitesse fixe.
+    if (tenues && (mot == GAUCHE || mot == DROITE)) return;
     switch (mot) {
     case ESPACE:
         if (!jeu.lancee) {
@@ -180,7 +193,9 @@ void Commence(JEU& jeu) {
 }
 
 ISSUE Passe_partie(JEU& jeu) {
-    if (pc::Bios_touche_prete()) Touche(jeu, pc::Bios_lit_clavier());
+    const pc::COMMANDES_TENUES tenues = pc::Commandes_tenues();
+    if (tenues.disponible) Commandes_tenues(jeu, tenues);
+    if (pc::Bios_touche_prete()) Touche(jeu, pc::Bios_lit_clavier(), tenues.disponible);
     const int score = jeu.score;
     const bool perdue = Contacts(jeu);
     jeu.formes.balle.Deplace();

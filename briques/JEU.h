@@ -16,12 +16,16 @@ struct JEU {
     int niveau = 1;
     bool lancee = false;      // la balle vole ; sinon elle attend sur la raquette
     int coups_par_brique = 3;
+    int souris_vue = -1;      // abscisse de la souris à la passe d'avant
 };
 
 enum class ISSUE { CONTINUE, BALLE_PERDUE, PARTIE_PERDUE, MUR_DETRUIT };
 
 constexpr int POINTS_COUP = 10;
 constexpr int POINTS_BRIQUE = 50;
+// Flèche tenue dans la fenêtre : tant de pixels par passe, quel que soit le rythme de
+// répétition du clavier (les passes vont au rythme des dessins de la machine).
+constexpr int PAS_TENU = 4;
 
 // Tout dessiné, la balle posée sur la raquette, le bandeau du score en bas.
 void Commence(JEU& jeu);

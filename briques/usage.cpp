@@ -7,11 +7,12 @@ const pc::USAGE USAGE_PROGRAMME = {
     "Casse-briques : une balle, une raquette et un mur de 160 briques de trois coups\n"
     "chacune, dans une fenêtre ou à défaut dans le terminal ; Entrée joue une mélodie\n"
     "sur le haut-parleur.\n",
-    "Usage : briques --partie\n",
+    "        briques --partie\n",
     "  --partie   une vraie partie : les cinq balles de réserve sont des vies, un score\n"
     "             (10 par coup, 50 par brique cassée), un mur détruit en amène un autre\n"
     "             un peu plus rapide, P met en pause, dix meilleurs scores gardés ;\n"
-    "             la balle repart de la raquette selon l'endroit où elle la touche\n",
+    "             la balle repart de la raquette selon l'endroit où elle la touche ;\n"
+    "             dans la fenêtre, flèche tenue à vitesse fixe et raquette sous la souris\n",
     "  Espace     lance la balle\n"
     "  ← →        déplacent la raquette\n"
     "  Entrée     joue la mélodie (le jeu attend qu'elle finisse ; une touche l'arrête)\n"

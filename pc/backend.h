@@ -14,6 +14,14 @@ struct INSTANT {
     std::int64_t microsecondes_depuis_minuit = 0;
 };
 
+// Flèches gauche et droite enfoncées, abscisse de la souris sur l'image 640×480 (-1 :
+// hors de l'image ou inconnue) ; disponible faux quand le pilote n'en sait rien.
+struct COMMANDES_TENUES {
+    bool disponible = false;
+    bool gauche = false, droite = false;
+    int souris_x = -1;
+};
+
 class BACKEND {
 public:
     virtual ~BACKEND() = default;
@@ -50,6 +58,10 @@ public:
 
     // Haut-parleur : fréquence en Hz, 0 pour le silence.
     virtual void Haut_parleur(double /*frequence*/) {}
+
+    // Ce qui est tenu en ce moment sur l'image graphique : seule la fenêtre le sait (un
+    // terminal ne dit que les appuis et leurs répétitions).
+    virtual COMMANDES_TENUES Commandes_tenues() { return {}; }
 };
 
 // Le pilote en service ; la machine n'en connaît qu'un à la fois.

@@ -140,16 +140,22 @@ double Valeur_etat(const TABLE& table, const ETAT& e, TOUR& tour) {
         Evalue_tour(table, e, 0, tour);
         return tour.valeur;
     }
-    // La valeur de l'état entre dans son propre tour : itérée, elle converge vite
-    // (un Yam de plus n'arrive qu'une fois sur quelques tours).
+    // La valeur de l'état entre dans son propre tour : x = f(x), f convexe et linéaire par
+    // morceaux de pente < 1 (un Yam de plus n'arrive qu'une fois sur quelques tours). La
+    // sécante sur deux itérés tombe sur le point fixe dès qu'ils sont sur le même morceau.
     double x = table.Valeur(ETAT{e.remplis, YAM_BARRE, e.haut});
-    for (int n = 0; n < 100; ++n) {
+    Evalue_tour(table, e, x, tour);
+    double fx = tour.valeur;
+    for (int n = 0; n < 50 && std::abs(fx - x) > 1e-7; ++n) {
+        Evalue_tour(table, e, fx, tour);
+        const double ffx = tour.valeur;
+        const double pente = (ffx - fx) / (fx - x);
+        const double suivant = pente < 1 ? fx + (ffx - fx) / (1 - pente) : ffx;
+        x = suivant;
         Evalue_tour(table, e, x, tour);
-        const bool stable = std::abs(tour.valeur - x) < 1e-9;
-        x = tour.valeur;
-        if (stable) break;
+        fx = tour.valeur;
     }
-    return x;
+    return fx;
 }
 
 std::uint64_t Empreinte_regles() {

@@ -5,7 +5,7 @@ namespace yams {
 const pc::USAGE USAGE_PROGRAMME = {
     "yams",
     "Yams : cinq dés, une à cinq personnes, et l'ordinateur « IBM PC » si on veut.\n",
-    "Usage : yams [--expert] [--pas-a-pas]\n",
+    "        yams [--expert] [--pas-a-pas]\n",
     "  --expert     l'ordinateur joue la stratégie solitaire optimale (espérance 253,4\n"
     "               points contre 183 pour celui d'origine) ; sa table se calcule une fois,\n"
     "               en moins d'une minute, et se garde dans $XDG_CACHE_HOME/yams/\n"

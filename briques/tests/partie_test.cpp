@@ -12,6 +12,7 @@
 
 #include "dossier_temporaire.h"
 #include "pc/backends/simule/simule.h"
+#include "pc/texte/touches_bios.h"
 
 namespace {
 
@@ -151,6 +152,42 @@ TEST(Scores, RangesDixAuPlusLesEgauxPlusAnciensDAbord) {
     EXPECT_FALSE(Entre_aux_meilleurs(s, 100));
     EXPECT_TRUE(Entre_aux_meilleurs(s, 103));
     EXPECT_EQ(Lit_scores(Texte_scores(s)).size(), s.size());
+}
+
+}  // namespace
+
+namespace {
+
+// Retient si « PAUSE » est à l'écran pendant une attente du clavier.
+class SIMULE_PAUSE : public SIMULE {
+public:
+    bool pause_vue = false;
+    void Attend_entree(std::int64_t delai_us) override {
+        const auto image = Image_graphique();
+        for (int x = 288; x < 328; ++x)
+            for (int y = 300; y < 308; ++y) pause_vue = pause_vue || image.Pixel(x, y) == pc::WHITE;
+        SIMULE::Attend_entree(delai_us);
+    }
+};
+
+// P fige la partie et le dit ; les autres touches n'y font rien, P la reprend.
+TEST(Partie_complete, PMetEnPauseEtLeDit) {
+    DOSSIER_TEMPORAIRE dossier;
+    NB_FORMES = 0;
+    SIMULE_PAUSE s;
+    JEU jeu;
+    Commence(jeu);
+    const int avant = jeu.formes.balle.Valeur_Y();
+    s.Touche_a(s.temps_us + 1000, pc::bios::Caractere('p'));
+    s.Touche_a(s.temps_us + 500000, pc::bios::Caractere('x'));
+    s.Touche_a(s.temps_us + 900000, pc::bios::Caractere('P'));
+    for (int n = 0; n < 200 && !s.Script_vide(); ++n) Passe_partie(jeu);
+    EXPECT_TRUE(s.Script_vide());
+    EXPECT_TRUE(s.pause_vue);
+    EXPECT_GE(s.temps_us, 900000);
+    EXPECT_EQ(jeu.formes.balle.Valeur_Y(), avant);
+    EXPECT_EQ(s.Image_graphique().Pixel(289, 301), pc::BLACK);  // effacé à la reprise
+    Libere(jeu);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "pc/cp437.h"
 #include "pc/texte/ecran_texte.h"
 #include "pc/graphique/trace.h"
+#include "pc/graphique/annotations.h"
 
 namespace pc {
 namespace {
@@ -99,6 +100,7 @@ void initgraph(int* pilote, int* mode, const char* /*chemin_pilotes : rien à y 
     if (pilote) *pilote = VGA;
     if (mode) *mode = VGAHI;
     e.pixels.fill(BLACK);
+    annotations::Oublie();
     Touche(0, HAUTEUR_GRAPHIQUE - 1);
     Styles_par_defaut(e);
     e.erreur = grOk;
@@ -142,6 +144,7 @@ void clearviewport() {
     if (!Pret()) return;
     ETAT& e = Etat();
     e.pixels.fill(BLACK);
+    annotations::Oublie();
     Touche(0, HAUTEUR_GRAPHIQUE - 1);
     e.x = e.y = 0;
     e.suite_polyligne = false;
@@ -153,6 +156,7 @@ void outtextxy(int x, int y, const char* texte) {
     ETAT& e = Etat();
     Touche(y, y + 7);
     Charge(trace::Texte(e.pixels.data(), x, y, texte, e.trait.couleur), PIXEL_TEXTE_NS);
+    annotations::Texte(x, y, e.trait.couleur, texte);
 }
 
 void moveto(int x, int y) {
@@ -168,6 +172,7 @@ void lineto(int x, int y) {
     if (!Pret()) return;
     ETAT& e = Etat();
     Touche(e.y, y, Marge_trait());
+    annotations::Segment(e.x, e.y, x, y, e.trait, e.suite_polyligne);
     Charge(trace::Segment(e.pixels.data(), e.x, e.y, x, y, e.trait, e.suite_polyligne), PIXEL_TRAIT_NS);
     e.x = x;
     e.y = y;
@@ -242,6 +247,9 @@ std::vector<bool> Prend_rangees_touchees() {
     return std::exchange(Etat().touchees, std::vector<bool>(HAUTEUR_GRAPHIQUE, false));
 }
 
-void Reinitialise_graphique() { Etat() = ETAT{}; }
+void Reinitialise_graphique() {
+    Etat() = ETAT{};
+    annotations::Oublie();
+}
 
 }  // namespace pc

@@ -72,4 +72,6 @@ void Vide_tampon_clavier() {
     scrutation_clavier = {};
 }
 
+COMMANDES_TENUES Commandes_tenues() { return Backend().Commandes_tenues(); }
+
 }  // namespace pc

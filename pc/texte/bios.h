@@ -1,5 +1,6 @@
 // Services du BIOS : vidéo (10h), clavier (16h) et zone de données (0040:0017).
 #pragma once
+#include "pc/backend.h"
 #include <cstdint>
 
 namespace pc {
@@ -24,5 +25,8 @@ void Vide_tampon_clavier();
 // Mots dans le tampon, sans rien attendre : un pilote qui tient des touches d'avance ne
 // les dépose qu'une à une, quand le programme a pris la précédente.
 bool Clavier_tampon_vide();
+
+// Flèches et souris tenues sur l'image graphique, là où le pilote le sait (la fenêtre).
+COMMANDES_TENUES Commandes_tenues();
 
 }  // namespace pc

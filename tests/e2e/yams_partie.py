@@ -1,4 +1,5 @@
-"""yams dans un vrai terminal (tmux) : une partie entière d'un joueur contre l'ordinateur.
+"""yams dans un vrai terminal (tmux) : une partie entière d'un joueur contre l'ordinateur,
+et un tour de l'ordinateur suivi pas à pas (--pas-a-pas).
 
     python3 yams_partie.py CHEMIN/yams
 
@@ -76,6 +77,37 @@ class PARTIE(unittest.TestCase):
             self.joueurs(t)
             self.tours(t)
             self.fin(t)
+
+    def test_pas_a_pas_l_ordinateur_repond_aux_questions(self):
+        with TMUX() as t:
+            t.lance_shell()
+            t.commande_shell("FAKETIME_DONT_FAKE_MONOTONIC=1 faketime -f '%s' %s --pas-a-pas"
+                             % (HEURE, PROGRAMME))
+            self.aide_et_feuille(t)
+            t.touches("1")
+            Attend_ligne(t, 25, "VOULEZ-VOUS JOUER CONTRE MOI?  O/N")
+            t.touches("o")
+            Attend_ligne(t, 24, "JOUEUR NUMERO 1 NOM  S.V.P.")
+            t.tape("ZOE")
+            t.touches("Enter")
+            Attend_ligne(t, 25, " COMBIEN DE DES RELANCEZ-VOUS?")
+            t.touches("0")
+            Attend_ligne(t, 25, " OU PLACER LE RESULTAT?")
+            t.touches("1")
+            # Le tour de l'ordinateur : chaque réponse reste une demi-seconde, on les relève.
+            vues = []
+            fin = time.monotonic() + 20
+            while time.monotonic() < fin:
+                ligne = Ligne(t, 25)
+                if not vues or vues[-1] != ligne:
+                    vues.append(ligne)
+                if ligne.startswith(" OU PLACER LE RESULTAT? ") and len(ligne) > 26:
+                    break
+                time.sleep(0.05)
+            combien = [v for v in vues if v.startswith(" COMBIEN DE DES RELANCEZ-VOUS? ") and len(v) > 31]
+            self.assertTrue(combien, vues)
+            self.assertRegex(vues[-1], r"^ OU PLACER LE RESULTAT\? [1-9A-D]  [A-Z]+$", vues)
+            self.assertEqual(Ligne(t, 23), "                 IBM PC")
 
     def aide_et_feuille(self, t):
         t.attend_texte("            Q U I N D O R")

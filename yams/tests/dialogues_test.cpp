@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "pc/backends/simule/simule.h"
@@ -119,6 +120,38 @@ TEST_F(Dialogue, CasePleineRedemandeeYamMarqueAccepte) {
     s.Tape("CD");
     EXPECT_EQ(Deroule([&] { Demande_case(p); }), 0);
     EXPECT_EQ(p.case_jouee, CHANCE);
+}
+
+}  // namespace
+
+namespace {
+
+// Retient chaque état présenté de la ligne 24.
+class LIGNE_24 : public pc::simule::SIMULE {
+public:
+    std::vector<std::string> vues;
+    void Presente_texte(const pc::ECRAN_TEXTE& ecran) override {
+        SIMULE::Presente_texte(ecran);
+        std::string l = Ligne(24);
+        l = l.substr(0, l.find_last_not_of(' ') + 1);
+        if (vues.empty() || vues.back() != l) vues.push_back(l);
+    }
+};
+
+// Un nom plus long que sa case est coupé à neuf caractères, et on le dit.
+TEST(Noms, UnNomCoupeEstDitSurLaLigne) {
+    LIGNE_24 s;
+    PARTIE p;
+    s.Tape("1nABCDEFGHIJKL\r");
+    EXPECT_EQ(pc::simule::Execute(s, [&] { Demande_joueurs(p); }), 0);
+    EXPECT_EQ(p.Nom(1), "ABCDEFGHI");
+    EXPECT_NE(std::find(s.vues.begin(), s.vues.end(), "NOM COUPE A 9 CARACTERES : ABCDEFGHI"), s.vues.end());
+    // Un nom qui tient passe sans message.
+    LIGNE_24 t;
+    PARTIE q;
+    t.Tape("1nZOE\r");
+    EXPECT_EQ(pc::simule::Execute(t, [&] { Demande_joueurs(q); }), 0);
+    for (const std::string& l : t.vues) EXPECT_EQ(l.find("COUPE"), std::string::npos) << l;
 }
 
 }  // namespace

@@ -30,6 +30,7 @@ public:
     void Presente_graphique(const std::uint8_t* pixels) override { fenetre->Presente_graphique(pixels); }
     void Ferme_graphique() override { fenetre->Ferme_graphique(); }
     void Haut_parleur(double frequence) override { fenetre->Haut_parleur(frequence); }
+    COMMANDES_TENUES Commandes_tenues() override { return fenetre->Commandes_tenues(); }
 
 private:
     std::int64_t Delai_fenetre(std::int64_t delai_us);

@@ -59,6 +59,7 @@ public:
     void Presente_graphique(const std::uint8_t* pixels) override;
     void Ferme_graphique() override;
     void Haut_parleur(double frequence) override { son.Haut_parleur(frequence, Temps_us()); }
+    COMMANDES_TENUES Commandes_tenues() override;
 
 private:
     FENETRE(std::string titre, bool montre_texte);
@@ -119,6 +120,10 @@ private:
     // Clavier : code de balayage qui attend son caractère de SDL_TEXTINPUT.
     static constexpr int AUCUN = -1, TEXTE_A_IGNORER = -2;
     int balayage_en_attente = AUCUN;
+    // Tenu en ce moment : les flèches (hors répétitions), la souris en pixels de l'image.
+    bool gauche_tenue = false, droite_tenue = false;
+    int souris_x = -1;
+    void Tient(const SDL_Event& e);
 };
 
 }  // namespace pc::fenetre

@@ -1,6 +1,10 @@
 // Événements de la fenêtre : touches vers le tampon du BIOS, fermeture, exposition.
 #include "pc/backends/fenetre/clavier_sdl.h"
 #include "pc/backends/fenetre/fenetre.h"
+
+#include <algorithm>
+
+#include "pc/graphique/graphique.h"
 #include "pc/texte/bios.h"
 #include "pc/cp437.h"
 #include "pc/programme/fermeture.h"
@@ -8,7 +12,28 @@
 
 namespace pc::fenetre {
 
+COMMANDES_TENUES FENETRE::Commandes_tenues() {
+    return {graphique_ouvert, gauche_tenue, droite_tenue, graphique_ouvert ? souris_x : -1};
+}
+
+// L'état des flèches suit l'appui et le relâchement, jamais les répétitions du clavier.
+void FENETRE::Tient(const SDL_Event& e) {
+    if (e.type == SDL_KEYDOWN || e.type == SDL_KEYUP) {
+        const bool bas = e.type == SDL_KEYDOWN;
+        if (e.key.keysym.scancode == SDL_SCANCODE_LEFT) gauche_tenue = bas;
+        if (e.key.keysym.scancode == SDL_SCANCODE_RIGHT) droite_tenue = bas;
+    } else if (e.type == SDL_MOUSEMOTION) {
+        const int x = (e.motion.x - cadrage.x) / std::max(1, cadrage.echelle);
+        souris_x = x >= 0 && x < LARGEUR_GRAPHIQUE ? x : -1;
+    } else if (e.type == SDL_WINDOWEVENT &&
+               (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_LEAVE)) {
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) gauche_tenue = droite_tenue = false;
+        souris_x = -1;
+    }
+}
+
 bool FENETRE::Traite(const SDL_Event& e) {
+    Tient(e);
     switch (e.type) {
         case SDL_KEYDOWN:
             Etat_clavier_bios() = Etat_majuscules(SDL_GetModState(), Etat_clavier_bios());

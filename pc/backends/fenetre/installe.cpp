@@ -52,6 +52,9 @@ public:
     void Ferme_graphique() override {
         if (graphique) graphique->Ferme_graphique();
     }
+    COMMANDES_TENUES Commandes_tenues() override {
+        return graphique ? graphique->Commandes_tenues() : COMMANDES_TENUES{};
+    }
     // Un silence ne demande pas qu'on ouvre l'audio.
     void Haut_parleur(double frequence) override {
         if (!complet && frequence == 0) return;

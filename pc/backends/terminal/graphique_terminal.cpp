@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "pc/backends/terminal/texte_sur_image.h"
 #include "pc/graphique/graphique.h"
 
 namespace pc::terminal {
@@ -37,7 +38,13 @@ PROTOCOLE Choix_protocole(const PROTOCOLES_ANNONCES& annonces, const REPONSES& r
     return PROTOCOLE::SYMBOLES;
 }
 
-GRAPHIQUE_TERMINAL::GRAPHIQUE_TERMINAL(PROTOCOLE p, COULEURS c, bool console) : image(p, c, console), rendu(c) {}
+GRAPHIQUE_TERMINAL::GRAPHIQUE_TERMINAL(PROTOCOLE p, COULEURS c, bool console)
+    : image(p, c, console), rendu(c), couleurs(c) {}
+
+void GRAPHIQUE_TERMINAL::Annote(const std::uint8_t* t, std::vector<TEXTE_POSE> x) {
+    teintes = t;
+    textes = std::move(x);
+}
 
 void GRAPHIQUE_TERMINAL::Dimensionne(int colonnes_t, int lignes_t, int largeur_case, int hauteur_case) {
     // Une image qui touche la dernière ligne y laisserait le curseur dessous : l'écran défilerait.
@@ -90,6 +97,10 @@ void GRAPHIQUE_TERMINAL::Aligne_sur_sixels(BANDE& bande) const {
 }
 
 void GRAPHIQUE_TERMINAL::Dessine(const std::uint8_t* pixels, std::string& sortie) {
+    // En symboles, des courbes blanches se confondent et des lettres de huit points ne se
+    // lisent pas : les courbes prennent leur teinte, les textes viennent en caractères.
+    // Ce qui a changé se voit sur les pixels du programme : un texte changé n'en laisse
+    // pas trace dans l'image préparée, qui n'a plus ses points.
     Bandes_changees(pixels, bandes);
     if (bandes.empty()) return;
     if (tout_redessiner) {
@@ -98,12 +109,17 @@ void GRAPHIQUE_TERMINAL::Dessine(const std::uint8_t* pixels, std::string& sortie
     }
     montre.assign(pixels, pixels + LARGEUR_GRAPHIQUE * HAUTEUR_GRAPHIQUE);
     tout_redessiner = false;
+    if (Protocole() == PROTOCOLE::SYMBOLES && (teintes || !textes.empty())) {
+        Prepare_image(pixels, teintes, textes, teinte);
+        pixels = teinte.data();
+    }
     for (const BANDE& bande : bandes) Dessine_bande(pixels, bande, sortie);
 }
 
 void GRAPHIQUE_TERMINAL::Dessine_bande(const std::uint8_t* pixels, BANDE bande, std::string& sortie) {
     if (Protocole() == PROTOCOLE::SYMBOLES) {
         image.Symboles(pixels, bande, cases);
+        Pose_textes(textes, place.colonnes, place.lignes, bande, couleurs, cases);
         rendu.Dessine(cases, bande, sortie);
         return;
     }

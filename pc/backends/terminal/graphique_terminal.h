@@ -40,6 +40,7 @@ public:
 
     // De quoi effacer l'image en quittant le mode graphique.
     std::string Efface() const override;
+    void Annote(const std::uint8_t* teintes, std::vector<TEXTE_POSE> textes) override;
 
 private:
     void Bandes_changees(const std::uint8_t* pixels, std::vector<BANDE>& bandes) const;
@@ -54,6 +55,11 @@ private:
     std::vector<std::uint8_t> montre;  // le cadre tel que le terminal le montre
     std::vector<CASE_IMAGE> cases;
     std::vector<BANDE> bandes;
+    // En symboles : les textes à écrire en caractères et l'image teintée.
+    COULEURS couleurs;
+    const std::uint8_t* teintes = nullptr;
+    std::vector<TEXTE_POSE> textes;
+    std::vector<std::uint8_t> teinte;
 };
 
 }  // namespace pc::terminal

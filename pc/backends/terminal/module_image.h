@@ -3,13 +3,15 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "pc/backends/terminal/image_chafa.h"
 #include "pc/backends/terminal/sonde.h"
+#include "pc/graphique/annotations.h"
 
 namespace pc::terminal {
 
-constexpr int VERSION_MODULE_IMAGE = 1;
+constexpr int VERSION_MODULE_IMAGE = 2;
 
 // Le mode graphique tel que le pilote le voit ; le module le fait.
 class IMAGE_TERMINAL {
@@ -21,6 +23,9 @@ public:
     virtual void Dessine(const std::uint8_t* pixels, std::string& sortie) = 0;
     // De quoi effacer l'image en quittant le mode graphique.
     virtual std::string Efface() const = 0;
+    // Ce que la bibliothèque graphique sait de l'image (textes posés, traits teintés), lu
+    // par le pilote avant chaque Dessine : le module en a sa propre copie, vide.
+    virtual void Annote(const std::uint8_t* /*teintes*/, std::vector<TEXTE_POSE> /*textes*/) {}
 };
 
 struct ENTREES_IMAGE {

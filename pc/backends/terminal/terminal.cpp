@@ -19,6 +19,7 @@
 #include "pc/backends/hote/horloge_hote.h"
 #include "pc/backends/terminal/decodeur_touches.h"
 #include "pc/backends/terminal/module_image.h"
+#include "pc/graphique/annotations.h"
 #include "pc/backends/terminal/rendu.h"
 #include "pc/backends/terminal/restauration.h"
 #include "pc/backends/terminal/sonde.h"
@@ -272,6 +273,7 @@ void TERMINAL::Presente_image_si_due() {
     if (maintenant - derniere_image_us < INTERVALLE_IMAGE_US) return;
     image_due = false;
     std::string sortie;
+    graphique->Annote(Teintes_graphiques(), Textes_poses());
     graphique->Dessine(pixels, sortie);
     if (sortie.empty()) return;  // rien de changé : l'image suivante peut partir aussitôt
     Ecrit(sortie);

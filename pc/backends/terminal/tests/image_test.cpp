@@ -9,6 +9,7 @@
 #include "pc/backends/terminal/image_chafa.h"
 #include "pc/backends/terminal/rendu_image.h"
 #include "pc/backends/terminal/sonde.h"
+#include "pc/graphique/trace.h"
 
 namespace pc::terminal {
 namespace {
@@ -198,6 +199,35 @@ TEST_F(GRAPHIQUE_SYMBOLES, DeuxChangementsEloignesFontDeuxBandesEtroites) {
     for (int ligne = 6; ligne <= 19; ++ligne)
         EXPECT_EQ(s.find("\x1b[" + std::to_string(ligne) + ";"), std::string::npos) << "ligne " << ligne << " : " << s;
     EXPECT_EQ(Dessine(), "");
+}
+
+// Un texte posé sur l'image part en vrais caractères, et part de nouveau quand il change,
+// bien que ses points ne soient plus dans l'image traduite en symboles.
+TEST_F(GRAPHIQUE_SYMBOLES, LesTextesPosesPartentEnCaracteresEtLeursChangementsAussi) {
+    auto pose = [&](const char* texte) {
+        for (int y = 300; y < 308; ++y)
+            for (int x = 200; x < 240; ++x) cadre[y * L + x] = 0;
+        trace::Texte(cadre.data(), 200, 300, texte, 15);
+        graphique.Annote(nullptr, {TEXTE_POSE{200, 300, 15, 15, texte}});
+        return Dessine();
+    };
+    EXPECT_NE(pose("PAUSE").find("PAUSE"), std::string::npos);
+    const std::string s = pose("FINIR");  // aucune lettre à la même place
+    EXPECT_NE(s.find("FINIR"), std::string::npos) << s;
+    EXPECT_EQ(Dessine(), "");
+}
+
+// Un trait blanc teinté part dans sa teinte : rouge clair (91) plutôt que blanc (97).
+TEST_F(GRAPHIQUE_SYMBOLES, UnTraitTeinteGardeSaTeinteEnSymboles) {
+    std::vector<std::uint8_t> teintes(L * H, 0);
+    for (int x = 100; x < 540; ++x) {
+        cadre[240 * L + x] = 15;
+        teintes[240 * L + x] = 12;
+    }
+    graphique.Annote(teintes.data(), {});
+    const std::string s = Dessine();
+    EXPECT_NE(s.find("91m"), std::string::npos) << s;
+    EXPECT_EQ(s.find("97m"), std::string::npos) << s;
 }
 
 TEST(GraphiqueSixel, UneBandeChangeeEstUneImageDeSixLignesEntieres) {
