@@ -1,5 +1,6 @@
 #include "comptes/registre/choix.h"
 
+#include "comptes/registre/annulation.h"
 #include "comptes/registre/avis.h"
 #include "comptes/registre/champs.h"
 #include "comptes/registre/messages.h"
@@ -163,6 +164,8 @@ bool Choix_compte() {
 }
 
 void Montre_compte() {
+    // Un compte ouvert repart de son fichier : rien d'avant ne s'annule.
+    Oublie_annulations();
     Dessine_ecran();
     Ecrit_etiquettes();
     Ecrit_date_du_jour();
