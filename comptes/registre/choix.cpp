@@ -74,7 +74,7 @@ TEXTE Nom_usager_tape() {
 // Un nom sans fichier de noms crée un usager : on le fait confirmer, pour qu'une faute de
 // frappe n'en crée pas un.
 bool Usager_confirme(const TEXTE& nom) {
-    if (nom == liste.usager || pc::Dos_present(nom + ".bib")) return true;
+    if (nom == liste.usager || pc::Dos_present(nom + ".bib") || pc::Dos_present(nom + ".$1")) return true;
     return Question_o_n_echap("Nouvel usager " + pc::Cp437_vers_utf8(ecran::Majuscules(nom)) + " (O/N) ?") == 'O';
 }
 
