@@ -4,6 +4,8 @@ set(CPACK_PACKAGE_NAME pc-dos)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "pc-dos")
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${MAINTENEUR_PAQUET}")
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${PAGE_ACCUEIL}")
+set(CPACK_RESOURCE_FILE_LICENSE "${PROJECT_SOURCE_DIR}/LICENSE")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
     "programmes DOS d'époque pour Linux : comptes, biorythme, briques, yams")
 # La description longue en français puis en anglais ; CPack l'indente et met « . » aux
@@ -18,11 +20,12 @@ comptes (bank account register), biorythme (biorhythm chart), briques
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-# Les bibliothèques par dpkg-shlibdeps ; les polices de la fenêtre sont lues à l'exécution.
+# Les bibliothèques par dpkg-shlibdeps ; les polices de la fenêtre sont dans le programme.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# cairo (relevé F7 de comptes) est ouvert à l'exécution, comme les polices : dpkg-shlibdeps
-# ne le voit pas. lp et les outils de comptabilité ne servent qu'à qui les a.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "console-data, console-setup-linux, libcairo2, fonts-dejavu-core")
+# cairo (relevé F7 de comptes) est ouvert à l'exécution : dpkg-shlibdeps ne le voit pas ;
+# la version est celle de Debian 12, la plus ancienne essayée. lp et les outils de
+# comptabilité ne servent qu'à qui les a.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libcairo2 (>= 1.16), fonts-dejavu-core")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "cups-client, hledger, ledger")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 # Sans les informations de débogage de RelWithDebInfo : le paquet reste petit.

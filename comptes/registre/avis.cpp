@@ -43,6 +43,8 @@ bool Usager_nouveau_possible(const ecran::TEXTE& usager) {
     const ecran::TEXTE noms = Nom_fichier_noms();
     if (!pc::Dos_present(noms) && pc::Dos_ecriture_possible(noms) != pc::DOS_OK)
         return Refuse_usager(pc::Cp437("Dossier en lecture seule : pas de compte neuf pour ") + usager);
+    // Deux chiffres nomment les archives d'une année (93.$1) : pas d'usager nouveau ainsi.
+    if (!pc::Dos_present(noms) && Nom_d_archive(usager)) return Refuse_usager(pc::Cp437("Nom réservé aux archives"));
     return true;
 }
 

@@ -1,18 +1,22 @@
 #include "comptes/registre/champs.h"
 
-#include <charconv>
+#include <cctype>
+#include <cstdlib>
 
 namespace comptes {
 namespace {
 
 using ecran::TEXTE;
 
-// Le nombre que rend une saisie de genre 'N' : chiffres et un point.
+// Le nombre que rend une saisie de genre 'N' : chiffres et un point. strtod dans la
+// locale « C » (le programme n'en change jamais) lit comme from_chars, qui tirerait libm ;
+// ce que strtod seul accepterait en tête (blancs, '+') ne donne rien, comme avant.
 double Lit_nombre(const TEXTE& texte) {
-    double valeur = 0;
-    const char* debut = texte.data();
-    std::from_chars(debut, debut + texte.size(), valeur);
-    return valeur;
+    const char* debut = texte.c_str();
+    const bool signe = debut[0] == '-';
+    const unsigned char premier = static_cast<unsigned char>(debut[signe]);
+    if (!std::isdigit(premier) && premier != '.') return 0;
+    return std::strtod(debut, nullptr);
 }
 
 }  // namespace

@@ -73,9 +73,17 @@ TEXTE Nom_usager_tape() {
 
 // Un nom sans fichier de noms crée un usager : on le fait confirmer, pour qu'une faute de
 // frappe n'en crée pas un.
+// Un nom refusé pour un usager nouveau (dossier en lecture seule, nom d'archive) l'est
+// avant la question. Rend faux, liste.usager remis comme avant, si l'on ne le garde pas.
 bool Usager_confirme(const TEXTE& nom) {
     if (nom == liste.usager || pc::Dos_present(nom + ".bib") || pc::Dos_present(nom + ".$1")) return true;
-    return Question_o_n_echap("Nouvel usager " + pc::Cp437_vers_utf8(ecran::Majuscules(nom)) + " (O/N) ?") == 'O';
+    const TEXTE avant = liste.usager;
+    liste.usager = nom;
+    if (Usager_nouveau_possible(nom) &&
+        Question_o_n_echap("Nouvel usager " + pc::Cp437_vers_utf8(ecran::Majuscules(nom)) + " (O/N) ?") == 'O')
+        return true;
+    liste.usager = avant;
+    return false;
 }
 
 // La position choisie au nom du compte (liste.compte) ; faux sur Échap quand l'usager
@@ -122,7 +130,6 @@ bool Premier_compte(bool connu) {
     liste.nb_comptes = 0;
     liste.compte = 1;
     for (auto& nom : liste.noms) nom.clear();
-    if (!connu && !Usager_nouveau_possible(liste.usager)) return false;
     if (!Choisit_position()) return false;
     if (!connu && !Usager_pris(liste.usager)) return false;
     Ouvre_position();

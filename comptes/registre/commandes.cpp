@@ -14,6 +14,7 @@
 #include "comptes/registre/soldes.h"
 #include "comptes/registre/tri.h"
 #include "comptes/registre/trouve.h"
+#include "comptes/donnees/sauvetage.h"
 #include "pc/texte/console.h"
 #include "pc/programme/fin_demandee.h"
 #include "pc/programme/programme.h"
@@ -28,7 +29,7 @@ constexpr TOUCHE CTRL_F = 6;
 void Rien() {}
 
 void Compte_suivant() {
-    Sauve_compte();
+    if (!Sauve_ou_dit()) return;
     Oublie_annulations();
     Choix_compte();
 }
@@ -153,15 +154,21 @@ void Boucle_de_commandes() {
         bool etendue = false;
         do t = ecran::Lit_touche(etendue);
         while (!(etendue && t == ecran::T_F10) && !Commande(t, etendue));
-        if (etendue && t == ecran::T_F10) return;
+        if (etendue && t == ecran::T_F10) {
+            if (Sauve_ou_dit()) return;
+            continue;  // rien d'écrit : le registre reste ouvert
+        }
         Commande(t, etendue)->action();
-        if (F10_dans_un_champ()) return;
+        // F10 tapé dans un champ : la même fin que F10, qui peut elle aussi ne rien écrire.
+        if (F10_dans_un_champ()) {
+            Reinitialise_edition();
+            if (Sauve_ou_dit()) return;
+        }
     }
 }
 
+// Le compte sauvé : une fin demandée qui arriverait encore ne sauve pas de nouveau.
 void Finit() {
-    Sauve_compte();
-    // Sauvé une fois : une fin demandée qui arriverait encore ne sauve pas de nouveau.
     Ferme_compte();
     ecran::Curseur(true);
     ecran::Couleurs(7, 0);
@@ -172,6 +179,13 @@ void Finit() {
 void Fin_imposee() {
     if (!Compte_ouvert()) return;
     Retire_insertion_ouverte();
+    // Sans personne pour faire de la place, un registre qui ne s'écrit nulle part
+    // finit sur son rapport.
+    try {
+        Sauve_compte();
+    } catch (const REGISTRE_NON_SAUVE& e) {
+        pc::Termine_sur_erreur(e.code, e.message);
+    }
     Finit();
     pc::Termine(0);
 }

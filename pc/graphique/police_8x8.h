@@ -1,12 +1,3 @@
-// Police de 8x8 points du mode graphique, données du projet dessinées pour lui : les 256
-// caractères de la page 437 (lettres accentuées composées, filets et blocs calculés).
+// La police 8x8 vit avec l'écran texte, qui la partage avec le mode graphique.
 #pragma once
-#include <array>
-#include <cstdint>
-
-namespace pc {
-
-// Huit lignes d'un caractère de la page 437, bit de poids fort à gauche.
-const std::array<std::uint8_t, 8>& Glyphe_8x8(std::uint8_t caractere);
-
-}  // namespace pc
+#include "pc/texte/police_8x8.h"

@@ -65,6 +65,8 @@ void Clavier_depose(std::uint16_t mot) {
 
 std::uint32_t Clavier_depots() { return depots; }
 
+bool Clavier_tampon_vide() { return Tampon().empty(); }
+
 void Vide_tampon_clavier() {
     Tampon().clear();
     scrutation_clavier = {};

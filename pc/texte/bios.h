@@ -21,5 +21,8 @@ void Clavier_depose(std::uint16_t mot);
 // Nombre de mots déposés depuis le départ : un pilote composé y voit si l'un des siens a parlé.
 std::uint32_t Clavier_depots();
 void Vide_tampon_clavier();
+// Mots dans le tampon, sans rien attendre : un pilote qui tient des touches d'avance ne
+// les dépose qu'une à une, quand le programme a pris la précédente.
+bool Clavier_tampon_vide();
 
 }  // namespace pc

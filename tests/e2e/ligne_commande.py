@@ -15,18 +15,24 @@ ENV = {"PATH": "/usr/bin:/bin", "LANG": "C.UTF-8"}
 
 # (arguments, statut, flux qui parle, première ligne attendue ; {p} : le programme)
 CAS = [
-    (["--help"], 0, "stdout", "Usage : {p} [--help | --version]"),
-    (["--version"], 0, "stdout", "{p} " + VERSION),
+    (["--help"], 0, "stdout", "Usage : {p} [-h | --help | -V | --version]"),
+    (["-h"], 0, "stdout", "Usage : {p} [-h | --help | -V | --version]"),
+    (["--version"], 0, "stdout", "{p} (pc-dos) " + VERSION),
+    (["-V"], 0, "stdout", "{p} (pc-dos) " + VERSION),
     (["--aide"], 64, "stderr", "{p} : argument inconnu « --aide »"),
-    (["-h"], 64, "stderr", "{p} : argument inconnu « -h »"),
+    (["-v"], 64, "stderr", "{p} : argument inconnu « -v »"),
     (["dupont"], 64, "stderr", "{p} : argument inconnu « dupont »"),
     (["--help", "x"], 64, "stderr", "{p} : argument en trop « x »"),
     (["--version", "--help"], 64, "stderr", "{p} : argument en trop « --help »"),
-    (["--"], 64, "stderr", "{p} : argument inconnu « -- »"),
+    (["--", "x"], 64, "stderr", "{p} : argument en trop « x »"),
+    (["--", "--help"], 64, "stderr", "{p} : argument en trop « --help »"),
 ]
 
 # Ce que toute aide doit dire.
-SECTIONS_AIDE = ["Touches :", "Fichiers :", "Environnement :", "État de sortie :", "  64  "]
+SECTIONS_AIDE = ["Touches :", "Fichiers :", "Environnement :", "État de sortie :", "  64  ",
+                 "Signalez les anomalies à <https://", "Page d'accueil de pc-dos : <https://"]
+# Ce que --version dit après la première ligne, comme les outils GNU.
+LIGNES_VERSION = ["Copyright (C) 2026 Les auteurs de pc-dos", "Licence MIT <https://spdx.org/licenses/MIT.html>."]
 VARIABLES = ["TERM", "COLORTERM", "DISPLAY", "PC_GRAPHIQUE", "PC_POLICES", "SDL_AUDIODRIVER"]
 
 echecs = []
@@ -57,6 +63,8 @@ for chemin in PROGRAMMES:
             aide = texte[flux].decode()
             for attendu in SECTIONS_AIDE + VARIABLES:
                 verifie(attendu in aide, f"{cas} : « {attendu} » absent de l'aide")
+        if arguments == ["--version"]:
+            verifie(lignes[1:3] == LIGNES_VERSION, f"{cas} : {lignes[1:3]}")
         if statut == 64:
             verifie(f"Essayez « {p} --help »." in lignes, f"{cas} : pas de renvoi à --help")
 
@@ -66,9 +74,10 @@ for chemin in PROGRAMMES:
     verifie(r.returncode == 1, f"{p} --help > /dev/full : statut {r.returncode}")
     verifie(b"criture impossible" in r.stderr, f"{p} --help > /dev/full : {r.stderr!r}")
 
-    # Sans argument, rien ne change : sans terminal ni affichage, le statut 1 de toujours.
-    r = lance(chemin, [])
-    verifie(r.returncode == 1, f"{p} sans argument ni terminal : statut {r.returncode}")
+    # Sans argument, ou « -- » seul, rien ne change : sans terminal ni affichage, le statut 1.
+    for arguments in ([], ["--"]):
+        r = lance(chemin, arguments)
+        verifie(r.returncode == 1, f"{p} {arguments} sans terminal : statut {r.returncode}")
 
 if "comptes" in [os.path.basename(c) for c in PROGRAMMES]:
     chemin = next(c for c in PROGRAMMES if os.path.basename(c) == "comptes")

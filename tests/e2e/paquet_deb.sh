@@ -19,7 +19,7 @@ paquet=$tmp/cpack/pc-dos_${version}_$(dpkg --print-architecture).deb
 [ -f "$paquet" ] || echec "pas de $paquet"
 
 dpkg-deb --contents "$paquet" | awk '{print $6}' | sed 's,^\./,/,' >"$tmp/contenu.txt"
-attendus=(/usr/share/briques/MARSEILL.MUS /usr/share/doc/pc-dos/changelog.gz)
+attendus=(/usr/share/briques/MARSEILL.MUS /usr/share/doc/pc-dos/changelog.gz /usr/share/doc/pc-dos/copyright)
 for p in comptes biorythme briques yams; do
     case $p in comptes | biorythme) s=1 ;; *) s=6 ;; esac
     attendus+=(/usr/bin/$p /usr/share/applications/$p.desktop
@@ -40,7 +40,7 @@ champ() { dpkg-deb --field "$paquet" "$1"; }
 # et pipefail prendrait ce statut pour un échec.
 # libchafa0 : vue par dpkg-shlibdeps dans le module de l'image au terminal, que rien d'autre ne lie.
 depends=$(champ Depends | tr ',' '\n')
-for d in console-data console-setup-linux libc6 libsdl2-2.0-0 libtinfo6 libcairo2 fonts-dejavu-core libchafa0; do
+for d in libc6 libsdl2-2.0-0 libtinfo6 libcairo2 fonts-dejavu-core libchafa0; do
     grep -q "^ *$d\b" <<<"$depends" || echec "Depends sans $d : $(champ Depends)"
 done
 grep -q "^ *cups-client\b" <<<"$(champ Suggests | tr ',' '\n')" || echec "Suggests sans cups-client : $(champ Suggests)"
@@ -49,6 +49,13 @@ journal=$(dpkg-deb --fsys-tarfile "$paquet" | tar -xO ./usr/share/doc/pc-dos/cha
 [ "$(dpkg-parsechangelog -l - -S Version <<<"$journal")" = "$version" ] || echec "journal des versions : $journal"
 [ "$(dpkg-parsechangelog -l - -S Maintainer <<<"$journal")" = "$(champ Maintainer)" ] \
     || echec "journal des versions : mainteneur $(dpkg-parsechangelog -l - -S Maintainer <<<"$journal")"
+# Sans question de debconf à l'installation : plus de paquet de polices de la console.
+grep -Eq "console-data|console-setup" <<<"$depends" && echec "Depends tire encore une police de la console : $(champ Depends)"
+[ "$(champ Homepage)" = "https://example.org/pc-dos" ] || echec "Homepage : $(champ Homepage)"
+# Les droits se lisent par machine, licence MIT.
+droits=$(dpkg-deb --fsys-tarfile "$paquet" | tar -xO ./usr/share/doc/pc-dos/copyright)
+grep -qx "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" <<<"$droits" || echec "copyright : pas au format Debian"
+[ "$(grep -c '^License: MIT$' <<<"$droits")" -ge 2 ] || echec "copyright : licence MIT absente"
 description=$(champ Description)
 grep -q "registre de comptes bancaires" <<<"$description" || echec "description française absente"
 grep -q "bank account register" <<<"$description" || echec "description anglaise absente"
@@ -56,10 +63,10 @@ grep -q "bank account register" <<<"$description" || echec "description anglaise
 # Dépaqueté dans une racine jetable : les programmes y tournent, sans terminal.
 racine=$tmp/racine
 dpkg -x "$paquet" "$racine"
-[ "$(env -i PATH=/usr/bin:/bin "$racine/usr/bin/comptes" --version </dev/null)" = "comptes $version" ] \
+[ "$(env -i PATH=/usr/bin:/bin "$racine/usr/bin/comptes" --version </dev/null | head -1)" = "comptes (pc-dos) $version" ] \
     || echec "comptes --version depuis la racine"
 for p in biorythme briques yams; do
-    "$racine/usr/bin/$p" --version </dev/null | grep -qx "$p $version" || echec "$p --version"
+    "$racine/usr/bin/$p" --version </dev/null | grep -qx "$p (pc-dos) $version" || echec "$p --version"
 done
 # man trouve les pages du paquet (celles de fr/ demandent une locale française).
 page=$(man -M "$racine/usr/share/man" -w yams 2>/dev/null)

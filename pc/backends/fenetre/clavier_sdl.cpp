@@ -3,7 +3,7 @@
 #include <array>
 #include <utility>
 
-#include "pc/texte/touches_bios.h"
+#include "pc/texte/touches_pc.h"
 
 namespace pc::fenetre {
 namespace {
@@ -48,14 +48,6 @@ constexpr std::array<std::uint8_t, SDL_NUM_SCANCODES> Table_positions() {
 }
 constexpr auto TABLE = Table_positions();
 
-// Le modificateur au sens du BIOS : 0 aucun, 1 Maj, 2 Ctrl, 3 Alt (Alt l'emporte).
-int Modificateur(std::uint16_t mod) {
-    if (mod & KMOD_LALT) return 3;
-    if (mod & KMOD_CTRL) return 2;
-    if (mod & KMOD_SHIFT) return 1;
-    return 0;
-}
-
 bool Pave_chiffres(SDL_Scancode code) { return code >= SDL_SCANCODE_KP_1 && code <= SDL_SCANCODE_KP_PERIOD; }
 
 bool Deplacement_gris(SDL_Scancode code) {
@@ -64,57 +56,6 @@ bool Deplacement_gris(SDL_Scancode code) {
         case SDL_SCANCODE_RIGHT: case SDL_SCANCODE_END: case SDL_SCANCODE_DOWN: case SDL_SCANCODE_PAGEDOWN:
         case SDL_SCANCODE_INSERT: case SDL_SCANCODE_DELETE: return true;
         default: return false;
-    }
-}
-
-// Flèches, Début, Fin, pages, Inser, Suppr : caractère 0 ; Ctrl en change certaines.
-std::uint16_t Deplacement(std::uint8_t b, int m) {
-    if (m == 2) {
-        switch (b) {
-            case 0x4B: return bios::CTRL_GAUCHE;
-            case 0x4D: return bios::CTRL_DROITE;
-            case 0x4F: return bios::CTRL_FIN;
-            case 0x51: return bios::CTRL_PAGE_BAS;
-            case 0x47: return bios::CTRL_DEBUT;
-            case 0x49: return bios::CTRL_PAGE_HAUT;
-            default: break;
-        }
-    }
-    return bios::Mot(b);
-}
-
-// Touches de commande : leur mot ne dépend pas de la disposition.
-std::uint16_t Commande(std::uint8_t b, int m) {
-    switch (b) {
-        case 0x01: return bios::ECHAP;
-        // Alt+Retour arrière : 0E00 comme au BIOS (l'annulation du registre).
-        case 0x0E: return m == 2 ? bios::Mot(0x0E, 0x7F) : m == 3 ? bios::Mot(0x0E) : bios::RETOUR_ARRIERE;
-        case 0x0F: return m == 1 ? bios::MAJ_TAB : bios::TAB;
-        case 0x1C: return m == 2 ? bios::Mot(0x1C, 0x0A) : bios::ENTREE;
-        default: break;
-    }
-    if (b >= 0x3B && b <= 0x44) return bios::Fonction(b - 0x3B + 1, m);
-    if (b == 0x57 || b == 0x58) return bios::Fonction(b - 0x57 + 11, m);
-    return 0;
-}
-
-// Alt + touche imprimable : le code de la touche, caractère 0 ; la rangée des
-// chiffres a ses codes à part (Alt+1 = 7800).
-std::uint16_t Alt_imprimable(std::uint8_t b) {
-    if (b >= 0x02 && b <= 0x0D) return bios::Mot(static_cast<std::uint8_t>(b + 0x76));
-    if (b == 0x39) return bios::ESPACE;
-    return bios::Mot(b);
-}
-
-// Ctrl + lettre (selon la disposition) : le caractère de commande.
-std::uint16_t Ctrl_imprimable(std::uint8_t b, SDL_Keycode sym) {
-    if (sym >= 'a' && sym <= 'z') return bios::Mot(b, static_cast<std::uint8_t>(sym - 'a' + 1));
-    switch (sym) {
-        case '[': return bios::Mot(b, 0x1B);
-        case '\\': return bios::Mot(b, 0x1C);
-        case ']': return bios::Mot(b, 0x1D);
-        case ' ': return bios::ESPACE;
-        default: return 0;
     }
 }
 
@@ -127,14 +68,12 @@ std::uint8_t Balayage_pc(SDL_Scancode code) {
 APPUI Traduit_appui(SDL_Scancode code, SDL_Keycode sym, std::uint16_t mod) {
     std::uint8_t b = Balayage_pc(code);
     if (b == 0) return {};
-    int m = Modificateur(mod);
-    if (std::uint16_t mot = Commande(b, m)) return {mot, false, b};
+    int m = bios::Modificateur(mod & KMOD_LALT, mod & KMOD_CTRL, mod & KMOD_SHIFT);
     // Le pavé donne ses chiffres avec Verr Num (Maj inverse), ses déplacements sinon.
     bool chiffre = ((mod & KMOD_NUM) != 0) != ((mod & KMOD_SHIFT) != 0);
-    if (Deplacement_gris(code) || (Pave_chiffres(code) && !chiffre)) return {Deplacement(b, m), false, b};
-    if (m == 3) return {Alt_imprimable(b), false, b};
-    if (m == 2) return {Ctrl_imprimable(b, sym), false, b};
-    return {0, true, b};
+    bool deplacement = Deplacement_gris(code) || (Pave_chiffres(code) && !chiffre);
+    auto t = bios::Mot_de_touche(b, m, deplacement, sym >= 0 && sym < 0x110000 ? static_cast<char32_t>(sym) : 0);
+    return {t.mot, t.par_texte, b};
 }
 
 std::uint8_t Etat_majuscules(std::uint16_t mod, std::uint8_t ancien) {

@@ -135,20 +135,17 @@ void Complete_police(POLICE& police, const POLICE& secours) {
 }
 
 std::optional<POLICE> Police_console(int hauteur, std::string& erreur) {
-    // 8x16 : la police page 437 complète de console-data. 8x8 : celle de
-    // console-setup-linux, à qui cinq signes manquent, repris de la 8x9 coupée.
-    struct FICHIER { const char* nom; const char* paquet; };
-    const FICHIER principal = hauteur == 8 ? FICHIER{"Uni2-VGA8.psf.gz", "console-setup-linux"}
-                                           : FICHIER{"default8x16.psf.gz", "console-data"};
-    std::string dossier = "/usr/share/consolefonts";
-    if (const char* d = std::getenv("PC_POLICES"); d && *d) dossier = d;
-    std::optional<POLICE> p = Charge_police(dossier + "/" + principal.nom);
-    if (!p) {
-        erreur = "police introuvable : " + dossier + "/" + principal.nom + " (paquet Debian " + principal.paquet + ")";
+    const char* dossier = std::getenv("PC_POLICES");
+    if (!dossier || !*dossier) return Police_du_programme(hauteur);
+    // Les noms des polices page 437 de la console Linux ; un glyphe qui leur manque est
+    // pris dans celle du programme.
+    const std::string chemin = std::string(dossier) + "/" + (hauteur == 8 ? "Uni2-VGA8.psf.gz" : "default8x16.psf.gz");
+    std::optional<POLICE> p = Charge_police(chemin);
+    if (!p || p->hauteur != hauteur) {
+        erreur = "police introuvable : " + chemin + " (dossier de PC_POLICES)";
         return std::nullopt;
     }
-    if (hauteur == 8)
-        if (std::optional<POLICE> secours = Charge_police(dossier + "/default8x9.psf.gz")) Complete_police(*p, *secours);
+    Complete_police(*p, Police_du_programme(hauteur));
     return p;
 }
 

@@ -1,4 +1,5 @@
-// Polices bitmap de la console Linux (PSF1, PSF2), rangées dans l'ordre de la page 437.
+// Polices bitmap de la fenêtre : celles du programme, ou des fichiers PSF1 et PSF2 (ceux de la
+// console Linux, par exemple), rangées dans l'ordre de la page 437.
 #pragma once
 #include <array>
 #include <cstdint>
@@ -28,8 +29,11 @@ std::optional<POLICE> Charge_police(const std::string& chemin);
 // Complète les glyphes absents par ceux d'une autre police, coupés à la hauteur.
 void Complete_police(POLICE& police, const POLICE& secours);
 
-// La police de l'écran texte : 16 lignes, ou 8 pour 80x50. Cherchée dans
-// $PC_POLICES puis /usr/share/consolefonts ; message clair si elle manque.
+// La police du programme, 16 lignes ou 8, en police de la fenêtre.
+POLICE Police_du_programme(int hauteur);
+
+// La police de l'écran texte : 16 lignes, ou 8 pour 80x50. Celle du programme, ou celle du
+// dossier $PC_POLICES quand il est donné (message clair si elle y manque).
 std::optional<POLICE> Police_console(int hauteur, std::string& erreur);
 
 }  // namespace pc::fenetre

@@ -58,7 +58,7 @@ void Depose(const std::vector<std::uint16_t>& mots) {
 class TERMINAL final : public BACKEND {
 public:
     TERMINAL(int fd, const termios& origine, CAPACITES c)
-        : fd(fd), origine(origine), capacites(std::move(c)), rendu(capacites, Couleurs_directes()) {
+        : fd(fd), origine(origine), capacites(std::move(c)), rendu(capacites, Couleurs_directes() && capacites.couleurs > 0) {
         for (const auto& [sequence, mot] : capacites.touches) decodeur.Ajoute_sequence(sequence, mot);
         sortie_differee = isatty(STDOUT_FILENO) != 0;
     }
@@ -176,6 +176,9 @@ void TERMINAL::Ecrit(const std::string& octets) {
     const char* p = octets.data();
     std::size_t reste = octets.size();
     while (reste > 0) {
+        // Une fin attend (elle a pu interrompre une écriture que personne ne lisait) :
+        // l'écran ne compte plus, la sauvegarde passe d'abord.
+        if (Fin_differee()) return;
         ssize_t n = write(fd, p, reste);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) return;  // terminal perdu : SIGHUP s'en occupe

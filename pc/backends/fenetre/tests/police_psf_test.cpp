@@ -103,7 +103,7 @@ TEST(Police, ChargeUnFichierCompresseOuNon) {
     std::filesystem::remove_all(dossier);
 }
 
-// Les polices installées par les paquets : tout la page 437, dessinée comme il faut.
+// Les polices du programme : toute la page 437, dessinée comme il faut.
 TEST(Police, LesPolicesDeLaConsoleSontCompletesEnPage437) {
     for (int hauteur : {16, 8}) {
         std::string erreur;
@@ -123,12 +123,42 @@ TEST(Police, LesPolicesDeLaConsoleSontCompletesEnPage437) {
     }
 }
 
-TEST(Police, UneIntrouvableDitSonPaquet) {
+// Une police à soi dans PC_POLICES passe avant celle du programme, qui comble ce qui lui
+// manque ; une police d'une autre hauteur que la case est refusée.
+TEST(Police, CelleDePcPolicesPasseAvantCelleDuProgramme) {
+    auto dossier = std::filesystem::temp_directory_path() / ("polices_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dossier);
+    auto ecrit = [&](int hauteur) {
+        // Un seul glyphe, « A », toutes ses lignes à 0xAA.
+        std::vector<std::uint8_t> d = {0x36, 0x04, 0x02, static_cast<std::uint8_t>(hauteur)};
+        for (int g = 0; g < 256; ++g) d.insert(d.end(), hauteur, g == 0 ? 0xAA : 0);
+        Mot16(d, 'A'), Mot16(d, 0xFFFF);
+        for (int g = 1; g < 256; ++g) Mot16(d, 0xFFFF);
+        std::ofstream(dossier / "default8x16.psf.gz", std::ios::binary).write(reinterpret_cast<const char*>(d.data()), d.size());
+    };
+    setenv("PC_POLICES", dossier.c_str(), 1);
+    ecrit(16);
+    std::string erreur;
+    std::optional<POLICE> p = Police_console(16, erreur);
+    ASSERT_TRUE(p) << erreur;
+    const POLICE du_programme = Police_du_programme(16);
+    for (int l = 0; l < 16; ++l) {
+        EXPECT_EQ(p->Glyphe('A')[l], 0xAA);
+        EXPECT_EQ(p->Glyphe('B')[l], du_programme.Glyphe('B')[l]);
+    }
+    ecrit(14);
+    EXPECT_FALSE(Police_console(16, erreur));
+    unsetenv("PC_POLICES");
+    std::filesystem::remove_all(dossier);
+}
+
+TEST(Police, UneIntrouvableDitOuElleEtaitCherchee) {
     setenv("PC_POLICES", "/nulle/part", 1);
     std::string erreur;
     EXPECT_FALSE(Police_console(16, erreur));
     unsetenv("PC_POLICES");
-    EXPECT_NE(erreur.find("console-data"), std::string::npos) << erreur;
+    EXPECT_NE(erreur.find("/nulle/part/default8x16.psf.gz"), std::string::npos) << erreur;
+    EXPECT_NE(erreur.find("PC_POLICES"), std::string::npos) << erreur;
 }
 
 }  // namespace

@@ -1,18 +1,18 @@
-#include "pc/graphique/police_8x8.h"
+#include "pc/texte/police_8x8.h"
 
 #include <string_view>
 
-#include "pc/graphique/trace.h"
+#include "pc/texte/dessins_police.h"
 
 namespace pc {
 namespace {
 
-using GLYPHE = std::array<std::uint8_t, 8>;
-using TABLE = std::array<GLYPHE, 256>;
+using GLYPHE = dessins::GLYPHE<8>;
+using TABLE = dessins::TABLE<8>;
+using dessins::ACCENT, dessins::COMPOSE, dessins::COMPOSES, dessins::Lit_dessins, dessins::Majuscule, dessins::Ajoute_blocs;
+using enum dessins::ACCENT;
 
-// Dessins des caractères, par bandes d'au plus huit codes consécutifs : « @ » et le code du
-// premier (en hexadécimal), puis huit lignes où '#' est allumé et '.' éteint, bit de poids
-// fort à gauche. Majuscules et chiffres sur les lignes 0 à 6, minuscules de 2 à 6, la
+// Dessins des caractères, par bandes (dessins_police.h). Majuscules et chiffres sur les lignes 0 à 6, minuscules de 2 à 6, la
 // ligne 7 pour les jambages : les accents des minuscules tiennent dans les lignes 0 et 1.
 constexpr std::string_view DESSINS = R"(
     @01 ☺        ☻        ♥        ♦        ♣        ♠        •
@@ -233,68 +233,16 @@ constexpr std::string_view DESSINS = R"(
     ........ ........ ........ ...###.. ........ ........ ........
 )";
 
-constexpr int Hex(char c) { return c <= '9' ? c - '0' : c - 'A' + 10; }
-
-// Lit les bandes ; rend le nombre de glyphes lus, ou -1 si une ligne n'a pas la même
-// largeur que la première de sa bande.
-constexpr int Lit_dessins(TABLE& table) {
-    int glyphes = 0;
-    std::size_t i = 0;
-    auto fin_de_ligne = [&] {
-        while (i < DESSINS.size() && DESSINS[i] != '\n') ++i;
-        ++i;
-    };
-    while (i < DESSINS.size()) {
-        if (DESSINS[i] != '@') {
-            ++i;
-            continue;
-        }
-        int premier = Hex(DESSINS[i + 1]) * 16 + Hex(DESSINS[i + 2]);
-        fin_de_ligne();  // le reste de l'en-tête nomme les caractères
-        int largeur = -1;
-        for (int ligne = 0; ligne < 8; ++ligne) {
-            int n = 0;
-            for (; i < DESSINS.size() && DESSINS[i] != '\n'; ++i) {
-                if (DESSINS[i] != '#' && DESSINS[i] != '.') continue;
-                if (DESSINS[i] == '#') table[premier + n / 8][ligne] |= 0x80 >> (n % 8);
-                ++n;
-            }
-            ++i;
-            if (largeur >= 0 && n != largeur) return -1;
-            largeur = n;
-        }
-        glyphes += largeur / 8;
-    }
-    return glyphes;
-}
-
 static_assert([] {
     TABLE t{};
-    return Lit_dessins(t);
+    return Lit_dessins<8>(DESSINS, t);
 }() == 175, "une bande mal formée, ou un glyphe de trop ou de moins");
 
 // Accents : deux lignes au-dessus d'une minuscule, une seule au-dessus d'une majuscule
 // (la lettre descend alors d'une ligne).
-enum ACCENT { AIGU, GRAVE, CIRCONFLEXE, TREMA, ROND, TILDE, CEDILLE };
 constexpr std::uint8_t ACCENT_MINUSCULE[][2] = {
     {0x0C, 0x18}, {0x60, 0x30}, {0x38, 0x6C}, {0x6C, 0x00}, {0x38, 0x28}, {0x76, 0xDC}, {0, 0}};
 constexpr std::uint8_t ACCENT_MAJUSCULE[] = {0x1C, 0x70, 0x38, 0x48, 0x30, 0x76, 0};
-
-struct COMPOSE {
-    std::uint8_t code;
-    char base;
-    ACCENT accent;
-};
-constexpr COMPOSE COMPOSES[] = {
-    {0x80, 'C', CEDILLE},     {0x81, 'u', TREMA},       {0x82, 'e', AIGU},  {0x83, 'a', CIRCONFLEXE},
-    {0x84, 'a', TREMA},       {0x85, 'a', GRAVE},       {0x86, 'a', ROND},  {0x87, 'c', CEDILLE},
-    {0x88, 'e', CIRCONFLEXE}, {0x89, 'e', TREMA},       {0x8A, 'e', GRAVE}, {0x8B, 'i', TREMA},
-    {0x8C, 'i', CIRCONFLEXE}, {0x8D, 'i', GRAVE},       {0x8E, 'A', TREMA}, {0x8F, 'A', ROND},
-    {0x90, 'E', AIGU},        {0x93, 'o', CIRCONFLEXE}, {0x94, 'o', TREMA}, {0x95, 'o', GRAVE},
-    {0x96, 'u', CIRCONFLEXE}, {0x97, 'u', GRAVE},       {0x98, 'y', TREMA}, {0x99, 'O', TREMA},
-    {0x9A, 'U', TREMA},       {0xA0, 'a', AIGU},        {0xA1, 'i', AIGU},  {0xA2, 'o', AIGU},
-    {0xA3, 'u', AIGU},        {0xA4, 'n', TILDE},       {0xA5, 'N', TILDE},
-};
 
 constexpr GLYPHE Compose(const GLYPHE& base, bool majuscule, ACCENT accent) {
     GLYPHE g = base;
@@ -310,57 +258,13 @@ constexpr GLYPHE Compose(const GLYPHE& base, bool majuscule, ACCENT accent) {
     return g;
 }
 
-// Filets : pour chaque caractère B3h..DAh, les branches haut, bas, gauche, droite
-// (0 aucune, 1 simple, 2 double).
-constexpr char FILETS[][5] = {
-    "1100", "1110", "1120", "2210", "0210", "0120", "2220", "2200", "0220", "2020", "2010", "1020",
-    "0110", "1001", "1011", "0111", "1101", "0011", "1111", "1102", "2201", "2002", "0202", "2022",
-    "0222", "2202", "0022", "2222", "1022", "2011", "0122", "0211", "2001", "1002", "0102", "0201",
-    "2211", "1122", "1010", "0101"};
-
-constexpr void Branche(GLYPHE& g, char sorte, bool verticale, bool debut) {
-    if (sorte == '0') return;
-    // Un filet simple passe par la colonne ou la ligne 3, un double par 2 et 4.
-    int traits[2] = {3, 3};
-    if (sorte == '2') traits[0] = 2, traits[1] = 4;
-    int de = debut ? 0 : 2, a = debut ? 4 : 7;
-    if (sorte == '1') de = debut ? 0 : 3, a = debut ? 3 : 7;
-    for (int t : traits)
-        for (int i = de; i <= a; ++i) {
-            if (verticale) g[i] |= 0x80 >> t;
-            else g[t] |= 0x80 >> i;
-        }
-}
-
-constexpr void Ajoute_blocs(TABLE& t) {
-    for (int i = 0; i < 8; ++i) {
-        bool paire = i % 2 == 0;
-        t[0xB0][i] = paire ? 0x22 : 0x88;
-        t[0xB1][i] = paire ? 0x55 : 0xAA;
-        t[0xB2][i] = paire ? 0xDD : 0x77;
-        t[0xDB][i] = 0xFF;
-        t[0xDC][i] = i >= 4 ? 0xFF : 0;
-        t[0xDD][i] = 0xF0;
-        t[0xDE][i] = 0x0F;
-        t[0xDF][i] = i < 4 ? 0xFF : 0;
-    }
-    for (int i = 0; i < 40; ++i) {
-        GLYPHE& g = t[0xB3 + i];
-        Branche(g, FILETS[i][0], true, true);
-        Branche(g, FILETS[i][1], true, false);
-        Branche(g, FILETS[i][2], false, true);
-        Branche(g, FILETS[i][3], false, false);
-    }
-}
-
 constexpr TABLE Construit() {
     TABLE t{};
-    Lit_dessins(t);
+    Lit_dessins<8>(DESSINS, t);
     for (const COMPOSE& c : COMPOSES) {
-        bool majuscule = c.base >= 'A' && c.base <= 'Z';
-        t[c.code] = Compose(t[static_cast<unsigned char>(c.base)], majuscule, c.accent);
+        t[c.code] = Compose(t[static_cast<unsigned char>(c.base)], Majuscule(c.base), c.accent);
     }
-    Ajoute_blocs(t);
+    Ajoute_blocs<8>(t, 3);
     return t;
 }
 
@@ -379,19 +283,3 @@ static_assert(Complete());
 const std::array<std::uint8_t, 8>& Glyphe_8x8(std::uint8_t caractere) { return POLICE[caractere]; }
 
 }  // namespace pc
-
-namespace pc::trace {
-
-int Texte(std::uint8_t* pixels, int x, int y, const char* texte, std::uint8_t couleur) {
-    int parcourus = 0;
-    for (; *texte; ++texte, x += 8) {
-        const auto& glyphe = Glyphe_8x8(static_cast<std::uint8_t>(*texte));
-        for (int l = 0; l < 8; ++l)
-            for (int c = 0; c < 8; ++c)
-                if (glyphe[l] & (0x80 >> c)) Allume(pixels, x + c, y + l, couleur);
-        parcourus += 64;
-    }
-    return parcourus;
-}
-
-}  // namespace pc::trace
