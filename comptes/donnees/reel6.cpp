@@ -1,8 +1,8 @@
 #include "comptes/donnees/reel6.h"
 
-#include <bit>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 #include "comptes/donnees/arrondi.h"
 
@@ -25,6 +25,15 @@ REEL6 Assemble(bool negatif, int exposant, std::uint64_t fraction) {
     return r;
 }
 
+// memcpy plutôt que std::bit_cast, que la bibliothèque du navigateur n'a pas encore.
+template <typename VERS, typename DE>
+VERS Bits_de(const DE& de) {
+    static_assert(sizeof(VERS) == sizeof(DE));
+    VERS vers;
+    std::memcpy(&vers, &de, sizeof vers);
+    return vers;
+}
+
 }  // namespace
 
 double Decode_reel6(const REEL6& r) {
@@ -34,13 +43,13 @@ double Decode_reel6(const REEL6& r) {
     for (int k = 4; k >= 1; --k) fraction = fraction << 8 | o[k];
     const auto exposant = static_cast<std::uint64_t>(o[0] - BIAIS + BIAIS_DOUBLE);
     const std::uint64_t signe = o[5] & 0x80 ? std::uint64_t{1} << 63 : 0;
-    return std::bit_cast<double>(signe | exposant << BITS_DOUBLE | fraction << (BITS_DOUBLE - BITS_FRACTION));
+    return Bits_de<double>(signe | exposant << BITS_DOUBLE | fraction << (BITS_DOUBLE - BITS_FRACTION));
 }
 
 REEL6 Code_reel6(double valeur) {
     if (valeur == 0.0 || std::isnan(valeur)) return {};
     const bool negatif = valeur < 0;
-    const auto bits = std::bit_cast<std::uint64_t>(std::fabs(valeur));
+    const auto bits = Bits_de<std::uint64_t>(std::fabs(valeur));
     const int exposant_double = static_cast<int>(bits >> BITS_DOUBLE);
     if (exposant_double == 0) return {};  // dénormal : bien trop petit pour un REEL6
     // 1,fraction sur 53 bits ; les 13 de trop tombent, la moitié au pair.

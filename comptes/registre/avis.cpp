@@ -40,7 +40,7 @@ bool Refuse_usager(const ecran::TEXTE& raison) {
 
 bool Usager_nouveau_possible(const ecran::TEXTE& usager) {
     // Un usager nouveau là où rien ne peut s'écrire : dit avant qu'il ne tape quoi que ce soit.
-    const ecran::TEXTE noms = Nom_fichier_noms();
+    const ecran::TEXTE noms = usager + ".bib";
     if (!pc::Dos_present(noms) && pc::Dos_ecriture_possible(noms) != pc::DOS_OK)
         return Refuse_usager(pc::Cp437("Dossier en lecture seule : pas de compte neuf pour ") + usager);
     // Deux chiffres nomment les archives d'une année (93.$1) : pas d'usager nouveau ainsi.

@@ -71,19 +71,13 @@ TEXTE Nom_usager_tape() {
     }
 }
 
-// Un nom sans fichier de noms crée un usager : on le fait confirmer, pour qu'une faute de
-// frappe n'en crée pas un.
-// Un nom refusé pour un usager nouveau (dossier en lecture seule, nom d'archive) l'est
-// avant la question. Rend faux, liste.usager remis comme avant, si l'on ne le garde pas.
+// Un nom qui n'a ni fichier de noms ni compte crée un usager : on le fait confirmer, pour
+// qu'une faute de frappe n'en crée pas un.
 bool Usager_confirme(const TEXTE& nom) {
     if (nom == liste.usager || pc::Dos_present(nom + ".bib") || pc::Dos_present(nom + ".$1")) return true;
-    const TEXTE avant = liste.usager;
-    liste.usager = nom;
-    if (Usager_nouveau_possible(nom) &&
-        Question_o_n_echap("Nouvel usager " + pc::Cp437_vers_utf8(ecran::Majuscules(nom)) + " (O/N) ?") == 'O')
-        return true;
-    liste.usager = avant;
-    return false;
+    // Ce qui refuse un usager nouveau se dit avant de demander s'il faut le créer.
+    if (!Usager_nouveau_possible(nom)) return false;
+    return Question_o_n_echap("Nouvel usager " + pc::Cp437_vers_utf8(ecran::Majuscules(nom)) + " (O/N) ?") == 'O';
 }
 
 // La position choisie au nom du compte (liste.compte) ; faux sur Échap quand l'usager

@@ -154,16 +154,12 @@ void Boucle_de_commandes() {
         bool etendue = false;
         do t = ecran::Lit_touche(etendue);
         while (!(etendue && t == ecran::T_F10) && !Commande(t, etendue));
-        if (etendue && t == ecran::T_F10) {
-            if (Sauve_ou_dit()) return;
-            continue;  // rien d'écrit : le registre reste ouvert
+        if (!(etendue && t == ecran::T_F10)) {
+            Commande(t, etendue)->action();
+            if (!F10_dans_un_champ()) continue;
+            Reinitialise_edition();  // F10 tapé dans un champ : la même fin que F10
         }
-        Commande(t, etendue)->action();
-        // F10 tapé dans un champ : la même fin que F10, qui peut elle aussi ne rien écrire.
-        if (F10_dans_un_champ()) {
-            Reinitialise_edition();
-            if (Sauve_ou_dit()) return;
-        }
+        if (Sauve_ou_dit()) return;  // sinon rien d'écrit : le registre reste ouvert
     }
 }
 

@@ -1,14 +1,14 @@
 #include "comptes/registre/soldes.h"
 
+#include <cmath>
+#include <cstdlib>
+
 #include "comptes/registre/champs.h"
 #include "comptes/registre/messages.h"
 #include "comptes/registre/modifications.h"
 #include "comptes/registre/registre_ecran.h"
 #include "pc/cp437.h"
 #include "pc/texte/console.h"
-
-#include <charconv>
-#include <cmath>
 
 namespace comptes {
 
@@ -56,7 +56,8 @@ bool Demande_solde_releve(double propose, double& releve) {
     ecran::Saisie(texte, 1, 7, 44, 25, 12, 12, 'N', 2, touche);
     Remet_ligne_25(gardee);
     if (touche != ecran::T_ENTREE) return false;
-    std::from_chars(texte.data(), texte.data() + texte.size(), releve);
+    // Le texte d'une saisie 'N' : chiffres et un point, que strtod lit en locale « C ».
+    releve = std::strtod(texte.c_str(), nullptr);
     return true;
 }
 

@@ -11,6 +11,7 @@
 #include "comptes/donnees/echec.h"
 #include "comptes/donnees/fichiers_comptes.h"
 #include "comptes/donnees/registre.h"
+#include "comptes/donnees/report.h"
 #include "comptes/donnees/trois_soldes.h"
 #include "comptes/donnees/verrou_usager.h"
 #include "comptes/entrees/appariement.h"
@@ -134,21 +135,29 @@ RELEVE Lit_releve(DEMANDE& d, int annee) {
     return r;
 }
 
-// Le registre tel que le programme l'ouvrirait ; à l'essai, lu seulement (pas d'archive).
+// Le compte lu sans rien écrire (pas d'archive d'année) ; un compte listé sans fichier est vide.
+std::vector<OPERATION> Lit_seulement(const DEMANDE& d) {
+    std::vector<OPERATION> ops;
+    const TEXTE nom = Nom_fichier_compte(static_cast<std::uint8_t>(d.compte));
+    const int code = Essaie_lit_operations(nom, ops);
+    if (code != pc::DOS_OK && code != pc::DOS_FICHIER_INTROUVABLE) Echec(code, nom);
+    return ops;
+}
+
+// Le registre tel que le programme l'ouvre (l'archive d'année au-delà de 500 comprise).
 std::vector<OPERATION> Ouvre(const DEMANDE& d) {
     const auto n = static_cast<std::uint8_t>(d.compte);
-    if (d.essai) {
-        std::vector<OPERATION> ops;
-        const TEXTE nom = Nom_fichier_compte(n);
-        const int code = Essaie_lit_operations(nom, ops);
-        if (code != pc::DOS_OK && code != pc::DOS_FICHIER_INTROUVABLE) Echec(code, nom);
-        return ops;
-    }
     Charge_compte(n);
     if (etat_fichier.lecture_seule)
         Arret(STATUT_LECTURE_SEULE, "le compte " + pc::Cp437_vers_utf8(Nom_fichier_compte(n)) +
                                         " ne peut pas être écrit ; rien n'est importé");
     return {registre.operations.begin(), registre.operations.begin() + registre.nombre};
+}
+
+void Refuse_si_plein(const std::vector<OPERATION>& operations, const APPARIEMENT& a) {
+    if (a.operations.size() > static_cast<std::size_t>(MAX_OPERATIONS))
+        Arret(STATUT_REGISTRE_PLEIN, "registre plein : " + std::to_string(operations.size()) + " opérations et " +
+                                         std::to_string(a.ajoutees) + " à ajouter dépassent 600 ; rien n'est importé");
 }
 
 TEXTE Ligne_releve(char signe, const LIGNE_BANQUE& l) {
@@ -208,12 +217,16 @@ int Commande_import(const std::vector<std::string>& arguments) {
     if (!d.essai && !Prend_usager(liste.usager, detenteur))
         pc::Termine_sur_erreur(STATUT_USAGER_TENU, pc::Cp437("comptes : ") + Texte_usager_tenu(liste.usager, detenteur) +
                                                        pc::Cp437(" ; rien n'est importé"));
-    const std::vector<OPERATION> operations = Ouvre(d);
     std::set<std::string> fitid = Lit_fitid(Fichier_fitid(d.usager, d.compte));
+    // Tant qu'aucune archive n'est due à l'ouverture (500 opérations au plus), la lecture
+    // seule donne le même registre : un débordement est refusé avant toute écriture.
+    const std::vector<OPERATION> lues = Lit_seulement(d);
+    if (lues.size() <= static_cast<std::size_t>(SEUIL_ARCHIVE) || d.essai)
+        Refuse_si_plein(lues, Apparie(lues, releve.lignes, fitid, annee));
+    const std::vector<OPERATION> operations = d.essai ? lues : Ouvre(d);
     const APPARIEMENT a = Apparie(operations, releve.lignes, fitid, annee);
-    if (a.operations.size() > static_cast<std::size_t>(MAX_OPERATIONS))
-        Arret(STATUT_REGISTRE_PLEIN, "registre plein : " + std::to_string(operations.size()) + " opérations et " +
-                                         std::to_string(a.ajoutees) + " à ajouter dépassent 600 ; rien n'est importé");
+    Refuse_si_plein(operations, a);
+    std::string avertissement;
     if (!d.essai) {
         std::copy(a.operations.begin(), a.operations.end(), registre.operations.begin());
         for (std::size_t i = a.operations.size(); i < static_cast<std::size_t>(MAX_OPERATIONS); ++i)
@@ -222,12 +235,15 @@ int Commande_import(const std::vector<std::string>& arguments) {
         Sauve_compte();
         for (const LIGNE_BANQUE& l : releve.lignes)
             if (!l.fitid.empty()) fitid.insert(l.fitid);
-        if (!fitid.empty()) Ajoute_fitid(Fichier_fitid(d.usager, d.compte), fitid);
-        if (d.format == "csv")
-            Ecrit_reglages(Fichier_reglages(d.usager, d.compte), d.reglages,
-                           "CSV de la banque du compte " + std::to_string(d.compte) + " de " + d.usager);
+        // Le compte est sauvé : ce qui suit n'aide que le prochain import, on le dit s'il manque.
+        const auto f = Fichier_fitid(d.usager, d.compte), r = Fichier_reglages(d.usager, d.compte);
+        if (!fitid.empty() && !Ajoute_fitid(f, fitid)) avertissement += "Identifiants OFX non retenus : " + f.string() + "\n";
+        if (d.format == "csv" &&
+            !Ecrit_reglages(r, d.reglages, "CSV de la banque du compte " + std::to_string(d.compte) + " de " + d.usager))
+            avertissement += "Colonnes non retenues : " + r.string() + "\n";
     }
-    pc::Ecrit_sortie_standard(Rapport(d, releve, a, Soldes_de(operations), Soldes_de(a.operations)));
+    pc::Ecrit_sortie_standard(Rapport(d, releve, a, Soldes_de(operations), Soldes_de(a.operations)) +
+                              pc::Cp437(avertissement));
     const std::string raison = pc::Vide_sortie_standard();
     if (!raison.empty()) Arret(STATUT_SORTIE_INCOMPLETE, "rapport incomplet, " + raison);
     return 0;

@@ -99,7 +99,7 @@ TEST(UsagerFichiers, UsagerNouveauDansUnDossierEnLectureSeule) {
         fs::permissions(s.dossier.chemin, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                         fs::perm_options::remove);
     };
-    s.Entre("abc");  // refusé avant même la question de l'usager nouveau
+    s.Entre("abc");  // refusé avant la question de l'usager nouveau
     EXPECT_EQ(s.Lance(), -1);
     EXPECT_NE(s.Ligne(25).find("Dossier en lecture seule : pas de compte neuf pour abc - Échap : quitter"),
               std::string::npos) << s.Ligne(25);

@@ -68,6 +68,16 @@ std::string Sur_un_petit_disque(const fs::path& monte) {
     comptes::OPERATION coche = ops[1];
     coche.verif.Fixe("X ");
     if (s.Fichier("abc.$1") != Octets(ops[0]) + Octets(coche)) return "compte non sauvé au second F10";
+    // Après un F10 manqué, une fin demandée (signal, fenêtre fermée) sauve de nouveau.
+    SESSION t;
+    t.Ouvre_abc(ops);
+    t.avant_lancement = s.avant_lancement;
+    t.Touche(F(3));
+    t.Touche(F(10));
+    t.Touche(bios::ECHAP);
+    t.Demande_fin();
+    if (int statut = t.Lance(); statut != 0) return "fin demandée : statut " + std::to_string(statut);
+    if (t.Fichier("abc.$1") != Octets(ops[0]) + Octets(coche)) return "compte non sauvé à la fin demandée";
     return "";
 }
 

@@ -23,14 +23,21 @@ using posix::Verifie_ecriture_permise;
 // ordinaire, puis rendu aux lectures ordinaires.
 int Ouvre_chemin(const std::string& chemin, int drapeaux, DISQUE::POIGNEE& poignee) {
     if (int code = posix::Lien_sur(chemin)) return code;
+    // Ce qui n'était pas un lien à la vérification ne le devient pas avant l'ouverture ;
+    // un lien changé entre-temps est jugé sur le fichier ouvert.
+    struct stat lien {};
+    const bool par_un_lien = lstat(chemin.c_str(), &lien) == 0 && S_ISLNK(lien.st_mode);
+    if (!par_un_lien) drapeaux |= O_NOFOLLOW;
     int fd;
     do fd = open(chemin.c_str(), drapeaux | O_NONBLOCK | O_CLOEXEC, 0666);
     while (fd < 0 && errno == EINTR);
+    if (fd < 0 && errno == ELOOP) return posix::LIEN_REFUSE;
     if (fd < 0) return errno == ENXIO ? posix::ACCES_REFUSE : Code_ouverture(errno, (drapeaux & O_ACCMODE) == O_RDONLY);
     struct stat etat {};
-    if (fstat(fd, &etat) != 0 || !S_ISREG(etat.st_mode) || fcntl(fd, F_SETFL, drapeaux & ~O_NONBLOCK) != 0) {
+    const bool refuse = fstat(fd, &etat) != 0 || !S_ISREG(etat.st_mode) || fcntl(fd, F_SETFL, drapeaux & ~O_NONBLOCK) != 0;
+    if (refuse || (par_un_lien && !posix::Proprietaire_permis(etat.st_uid))) {
         close(fd);
-        return posix::ACCES_REFUSE;
+        return refuse ? posix::ACCES_REFUSE : posix::LIEN_REFUSE;
     }
     poignee = fd;
     return 0;

@@ -58,6 +58,7 @@ inline int Dossier_inscriptible(const std::string& dossier) {
 // sont à celui qui lance le programme ou à root ; LIEN_REFUSE sinon. Un lien
 // d'un autre ferait écrire (ou lire) ici un fichier qu'il ne peut pas toucher.
 int Lien_sur(const std::string& chemin);
+inline bool Proprietaire_permis(uid_t proprietaire) { return proprietaire == geteuid() || proprietaire == 0; }
 
 // Dossier et dernier élément d'un chemin ("./ABC.$1" : "." et "ABC.$1").
 inline std::pair<std::string, std::string> Coupe_chemin(const std::string& chemin) {

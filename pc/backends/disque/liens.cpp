@@ -14,8 +14,6 @@ namespace {
 
 constexpr int LIENS_MAX = 40;  // comme le noyau avant ELOOP
 
-bool Proprietaire_permis(uid_t proprietaire) { return proprietaire == geteuid() || proprietaire == 0; }
-
 }  // namespace
 
 int Lien_sur(const std::string& chemin) {
