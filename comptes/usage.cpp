@@ -22,7 +22,7 @@ const pc::USAGE USAGE_PROGRAMME = {
     "  Ins        ajoute des opérations sous la courante\n"
     "  F8         modifie l'opération courante ; Suppr l'efface\n"
     "  F3         fait tourner la coche (X pointée, @ rapprochée)\n"
-    "  F6         rapproche tout ce qui est pointé\n"
+    "  F6         rapproche ce qui est pointé, contre le solde du relevé demandé\n"
     "  F4         totaux par catégorie (Tab : par mois) ; Échap revient\n"
     "  F5         cherche un texte dans les opérations (sans égard aux accents)\n"
     "  F7         écrit le relevé NOM-COMPTE-AAAAMMJJ.pdf ; propose de l'imprimer\n"
@@ -31,6 +31,9 @@ const pc::USAGE USAGE_PROGRAMME = {
     "  F10        sauve et quitte\n"
     "  Haut, Bas, PgPréc, PgSuiv, Début, Fin : déplacent la vue\n"
     "  Montant    la première touche remplace le champ ; -45,30 est un débit\n"
+    "  Tab        montre le solde courant à la place des notes, et revient\n"
+    "  Alt+Retour arrière (ou Ctrl+F puis U) : annule le dernier changement\n"
+    "  Ctrl+F puis T : trie les opérations par date\n"
     "  Ctrl+F puis 1..9, 0 : F1..F10 quand le terminal garde ces touches\n",
     "  Dans le dossier courant (le menu du bureau lance comptes dans ~/pc-dos),\n"
     "  pour l'usager NOM :\n"

@@ -1,5 +1,6 @@
 #include "comptes/registre/choix.h"
 
+#include "comptes/registre/annulation.h"
 #include "comptes/registre/avis.h"
 #include "comptes/registre/champs.h"
 #include "comptes/registre/messages.h"
@@ -70,10 +71,10 @@ TEXTE Nom_usager_tape() {
     }
 }
 
-// Un nom sans fichier de noms crée un usager : on le fait confirmer, pour qu'une faute de
-// frappe n'en crée pas un.
+// Un nom qui n'a ni fichier de noms ni compte crée un usager : on le fait confirmer, pour
+// qu'une faute de frappe n'en crée pas un.
 bool Usager_confirme(const TEXTE& nom) {
-    if (nom == liste.usager || pc::Dos_present(nom + ".bib")) return true;
+    if (nom == liste.usager || pc::Dos_present(nom + ".bib") || pc::Dos_present(nom + ".$1")) return true;
     // Ce qui refuse un usager nouveau se dit avant de demander s'il faut le créer.
     if (!Usager_nouveau_possible(nom)) return false;
     return Question_o_n_echap("Nouvel usager " + pc::Cp437_vers_utf8(ecran::Majuscules(nom)) + " (O/N) ?") == 'O';
@@ -123,7 +124,6 @@ bool Premier_compte(bool connu) {
     liste.nb_comptes = 0;
     liste.compte = 1;
     for (auto& nom : liste.noms) nom.clear();
-    if (!connu && !Usager_nouveau_possible(liste.usager)) return false;
     if (!Choisit_position()) return false;
     if (!connu && !Usager_pris(liste.usager)) return false;
     Ouvre_position();
@@ -165,6 +165,8 @@ bool Choix_compte() {
 }
 
 void Montre_compte() {
+    // Un compte ouvert repart de son fichier : rien d'avant ne s'annule.
+    Oublie_annulations();
     Dessine_ecran();
     Ecrit_etiquettes();
     Ecrit_date_du_jour();

@@ -1,6 +1,7 @@
 #include "comptes/registre/registre_ecran.h"
 
 #include "comptes/registre/champs.h"
+#include "comptes/registre/solde_courant.h"
 #include "pc/texte/console.h"
 #include "pc/cp437.h"
 #include "pc/temps/horloge.h"
@@ -91,6 +92,7 @@ void Dessine_ecran() {
     for (const LIGNE_CADRE& l : CADRE) Ecrit(1, l.ligne, l.texte, l.attribut);
     for (int r = PREMIERE_LIGNE; r <= DERNIERE_LIGNE; ++r) Ecrit_ligne_vide(r);
     for (const TEXTE_PLACE& t : INSCRIPTIONS) Ecrit(t.colonne, t.ligne, t.texte, t.attribut);
+    if (Solde_courant_montre()) Ecrit(65, 5, "Solde", A_JAUNE);
     ecran::Curseur(true);
 }
 
@@ -130,7 +132,10 @@ void Affiche_ligne(int i, int r, bool actif) {
     const OPERATION& op = Operation(i);
     const auto ligne = static_cast<std::uint8_t>(r);
     for (const COLONNE& c : COLONNES_LIGNE) {
-        const TEXTE texte = c.champ == CHAMP::MONTANT ? Montant_a_l_ecran(Montant(op)) : Texte_champ(op, c.champ);
+        TEXTE texte = c.champ == CHAMP::MONTANT ? Montant_a_l_ecran(Montant(op)) : Texte_champ(op, c.champ);
+        // Tab : le solde après l'opération, calé à droite, à la place des notes.
+        if (c.champ == CHAMP::NOTES && Solde_courant_montre())
+            texte = Aligne(Texte_solde_courant(i), {CHAMP::NOTES, c.colonne, c.largeur, ALIGNE::DROITE});
         ecran::Ecrit_xy(static_cast<std::uint8_t>(c.colonne), ligne, Aligne(texte, c), A_BLANC);
     }
     ecran::Ecrit_xy(79, ligne, " ", Porte_fanion(op) ? A_ROUGE : A_NOIR);
@@ -183,6 +188,16 @@ void Descend() {
         Defile(true, PREMIERE_LIGNE);
     else
         ++vue.ligne_courante;
+}
+
+void Redessine_table() {
+    for (int r = PREMIERE_LIGNE; r <= DERNIERE_LIGNE; ++r) {
+        const int j = vue.courante + r - vue.ligne_courante;
+        if (j >= 1 && j <= registre.nombre)
+            Affiche_ligne(j, r, false);
+        else
+            Ecrit_ligne_vide(r);
+    }
 }
 
 void Ouvre_ligne(int ligne) { Defile(false, ligne); }

@@ -31,6 +31,8 @@ void Ecrit_ligne_vide(int ligne);
 void Ecrit_regle_courante(int ligne);
 
 void Affiche_ligne(int i, int r, bool actif);
+// Les quinze lignes de la table autour de la vue, aucune active.
+void Redessine_table();
 void Premiere_page();
 void Derniere_page();
 void Monte();

@@ -126,6 +126,9 @@ class IMPORT_RELEVE(unittest.TestCase):
                           ("01/07/98", "2450.00"), ("10/07/98", "35.50")):
                 self.assertEqual(vues[tapee], "X", tapee)
             t.touches("F6")
+            # Le solde du relevé proposé (Banque plus les X) est celui de la banque : Entrée.
+            t.attend_texte("Solde du relevé :")
+            t.touches("Enter")
             t.attend(lambda: ("Solde Banque =   %s" % SOLDE) in t.lignes()[22], quoi="Solde Banque après F6")
             t.touches("F10")
             self.assertEqual(t.attend_fin(), 0)

@@ -136,6 +136,11 @@ for cas in "HUP: " "TERM:X"; do
     touches Enter
     attend contient "  2 /   2" || echec "le compte ne se rouvre pas"
     touches F3
+    # De @ à ouverte : une opération rapprochée ne se change qu'après confirmation.
+    if [[ "$marque" == " " ]]; then
+        attend contient "Opération rapprochée : la modifier (O/N) ?" || echec "confirmation d'une rapprochée"
+        touches -l o
+    fi
     attend_ligne 8 "┼20/07/98┼    50.00┼  ┼       ┼          ┼                    ┼             ┼${marque:- } ┼"
     cp 'abc.$1' avant_signal
     kill -"$signal" "$(pid_programme)"

@@ -188,7 +188,7 @@ const SCENARIOS = {
   // export rend ce que donne comptes en ligne de commande.
   async comptes_fichiers(b, url) {
     const page = await n.ouvre(b, url + '?programme=comptes', { date: DATE_SIMULE });
-    await n.tape(page, 'abc{Enter}' + TROIS_OPERATIONS);
+    await n.tape(page, 'abc{Enter}o' + TROIS_OPERATIONS);  // o : « Nouvel usager ABC (O/N) ? »
     const saisi = await ecran_stable(page);
     // Le bouton F9 de la page : l'aide, puis Échap revient au registre.
     await page.click('#touches button[data-touche="F9"]');
@@ -264,7 +264,7 @@ const SCENARIOS = {
     for (const suite of ['', '{F9}', '{F4}', '{Insert}23{Enter}-5{Enter}{Enter}{Enter}{Enter}F{^e}te{Enter}']) {
       const contexte = await b.createIncognitoBrowserContext();
       const page = await n.ouvre(contexte, url + '?programme=comptes', { date: DATE_SIMULE });
-      const script = 'abc{Enter}' + TROIS_OPERATIONS + suite;
+      const script = 'abc{Enter}o' + TROIS_OPERATIONS + suite;
       await n.tape(page, script);
       await n.attend_texte(page, 'abc');
       compare_pages(await ecran_stable(page), simule('comptes', script), 'après « ' + suite + ' »');

@@ -18,10 +18,7 @@ TEST(UsagerFichiers, UnCompteExistantNestJamaisRemplaceParUnCompteNeuf) {
         SESSION s;
         if (noms_vides) s.Usager_existant("abc", {});
         s.Compte_existant("abc.$1", COMPTE);
-        if (noms_vides)
-            s.Entre("abc");
-        else
-            s.Nouvel_usager("abc");
+        s.Entre("abc");  // ses fichiers sont là : pas un usager nouveau
         s.Entre("Courant");
         EXPECT_EQ(s.Lance(), -1) << noms_vides;
         EXPECT_NE(s.Ligne(8).find("Courses"), std::string::npos) << s.Ligne(8);

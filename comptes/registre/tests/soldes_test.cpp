@@ -38,6 +38,7 @@ TEST_F(EXEMPLE, TroisSoldesEtFanionsDeSuite) {
 
 TEST_F(EXEMPLE, F6RapprocheLesCoches) {
     s.Touche(F(6));
+    s.Touche(bios::ENTREE);  // le solde du relevé proposé : Banque plus les coches
     s.Touche(F(10));
     EXPECT_EQ(s.Lance(), 0);
     Verifie_soldes(s, {"     0.00", "   200.00", "   180.00"}, "après F6");
@@ -69,7 +70,10 @@ TEST(Coche, F3FaitLeTourOuverteCocheeRapprochee) {
                   {3, " ", {"     0.00", "    25.00", "     0.00"}, 0}}) {
         SESSION s;
         s.Ouvre_abc({Op("01/01/98", 25)});
-        s.Touche(F(3), c.fois);
+        for (int k = 1; k <= c.fois; ++k) {
+            s.Touche(F(3));
+            if (k == 3) s.Tape("o");  // rapprochée : la changer se confirme
+        }
         EXPECT_EQ(s.Lance(), -1);
         EXPECT_EQ(s.Cases(78, 7, 1), c.marque) << c.fois;
         Verifie_soldes(s, c.soldes, c.marque);

@@ -52,7 +52,7 @@ async function part_cpu(page) {
 
   console.log(`part d'un cœur du fil de la page, sur ${SECONDES} s`);
   const comptes = await n.ouvre(b, url + 'comptes');
-  await n.tape(comptes, 'banc{Enter}Courant{Enter}');
+  await n.tape(comptes, 'banc{Enter}oCourant{Enter}');  // o : « Nouvel usager BANC (O/N) ? »
   await pause(500);
   console.log(`  comptes au repos, onglet montré : ${(await part_cpu(comptes)).toFixed(4)}`);
   const devant = await b.newPage();
