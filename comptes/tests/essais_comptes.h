@@ -50,6 +50,13 @@ inline std::string Compte(int n, const std::string& annee) {
     return Compte(n, [&](int) { return annee; });
 }
 
+// n enregistrements dont les de_93 premiers de 93 et le reste de 94, ouverts par un report
+// du montant donné : à l'ouverture, 93 part en archive.
+inline std::string Compte_93_94(int n, int de_93, double report) {
+    std::string o = Compte(n, [de_93](int j) { return j <= de_93 ? "93" : "94"; });
+    return Enregistrement(report, "01/01/93", "Report") + o.substr(comptes::TAILLE_OPERATION);
+}
+
 // Un nom de compte de 9 octets : longueur, puis 8 caractères.
 inline std::string Nom_enregistre(const std::string& nom) {
     std::string o(9, '\0');

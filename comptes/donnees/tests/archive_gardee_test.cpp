@@ -14,17 +14,12 @@ using essais::SEANCE;
 
 constexpr std::size_t T = TAILLE_OPERATION;
 
-// 520 enregistrements dont les 150 premiers de 93 : l'archive de 93 en reçoit 150.
-std::string Compte_93(double report) {
-    std::string o = essais::Compte(520, [](int j) { return j <= 150 ? "93" : "94"; });
-    return essais::Enregistrement(report, "01/01/93", "Report") + o.substr(T);
-}
 
 // Deux usagers qui archivent la même année du même numéro de compte : l'archive
 // garde les deux ; la même archive refaite (rouvert sans sauver) ne double rien.
 TEST(ArchiveGardee, DeuxUsagersPuisLaMemeArchiveRefaite) {
     SEANCE s("ABC");
-    const std::string abc = Compte_93(100.0), xyz = Compte_93(7.0);
+    const std::string abc = essais::Compte_93_94(520, 150, 100.0), xyz = essais::Compte_93_94(520, 150, 7.0);
     Ecrit_fichier("ABC.$1", abc);
     Ecrit_fichier("XYZ.$1", xyz);
     ASSERT_EQ(s.Execute([] { Charge_compte(1); }), 0);
@@ -45,7 +40,7 @@ TEST(ArchiveGardee, DeuxUsagersPuisLaMemeArchiveRefaite) {
 // une version précédente puis changé) : rien de ce qui était archivé ne part.
 TEST(ArchiveGardee, UneAutreVersionDeLAnneeSAjouteALaSuite) {
     SEANCE s("ABC");
-    std::string compte = Compte_93(100.0);
+    std::string compte = essais::Compte_93_94(520, 150, 100.0);
     Ecrit_fichier("ABC.$1", compte);
     Ecrit_fichier("93.$1", "reste d'avant");  // même un contenu étranger est gardé
     ASSERT_EQ(s.Execute([] { Charge_compte(1); }), 0);
@@ -84,7 +79,7 @@ TEST(ArchiveGardee, UneAnneeQuiNEstPasDeuxChiffresNeNommeAucuneArchive) {
 // En lecture seule, l'archive ne s'écrit pas ; le report se fait en mémoire.
 TEST(ArchiveGardee, EnLectureSeuleLArchiveResteEnMemoire) {
     SEANCE s("ABC");
-    const std::string compte = Compte_93(100.0);
+    const std::string compte = essais::Compte_93_94(520, 150, 100.0);
     Ecrit_fichier("ABC.$1", compte);
     fs::permissions("ABC.$1", fs::perms::owner_read);
     ASSERT_EQ(s.Execute([] { Charge_compte(1); }), 0);

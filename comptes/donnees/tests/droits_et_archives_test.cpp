@@ -22,11 +22,6 @@ using essais::SEANCE;
 
 constexpr std::size_t T = TAILLE_OPERATION;
 
-// 501 enregistrements, les 10 premiers de 93 : l'ouverture en archive 10.
-std::string Compte_a_archiver(double report) {
-    std::string o = essais::Compte(501, [](int j) { return j <= 10 ? "93" : "94"; });
-    return essais::Enregistrement(report, "01/01/93", "Report") + o.substr(T);
-}
 
 mode_t Droits(const char* nom) {
     struct stat etat {};
@@ -43,7 +38,7 @@ uid_t Proprietaire(const char* nom) {
 TEST(Droits, LesFichiersFaitsDUnComptePriveRestentPrives) {
     SEANCE s("ABC");
     const mode_t avant = umask(022);
-    Ecrit_fichier("ABC.$1", Compte_a_archiver(100.0));
+    Ecrit_fichier("ABC.$1", essais::Compte_93_94(501, 10, 100.0));
     ASSERT_EQ(chmod("ABC.$1", 0600), 0);
     EXPECT_EQ(s.Execute([] {
         Charge_compte(1);
@@ -101,7 +96,7 @@ TEST(ArchivesEtComptes, UneArchiveNEstJamaisUnCompte) {
     };
     for (CAS c : {CAS{"93", nullptr}, CAS{"ABC", "93"}}) {
         SEANCE s(c.usager);
-        const std::string compte = Compte_a_archiver(100.0);
+        const std::string compte = essais::Compte_93_94(501, 10, 100.0);
         const std::string nom = std::string(c.usager) + ".$1";
         Ecrit_fichier(nom, compte);
         const std::string autre = essais::Compte(3, "93");
@@ -127,7 +122,7 @@ TEST(ArchivesEtComptes, UneArchiveNEstJamaisUnCompte) {
 // retardé, pour qu'ils se croisent) : l'archive garde les cases des deux.
 TEST(ArchivesEtComptes, DeuxArchiveursSimultanesGardentTout) {
     SEANCE s("ABC");
-    const std::string abc = Compte_a_archiver(100.0), xyz = Compte_a_archiver(7.0);
+    const std::string abc = essais::Compte_93_94(501, 10, 100.0), xyz = essais::Compte_93_94(501, 10, 7.0);
     Ecrit_fichier("ABC.$1", abc);
     Ecrit_fichier("XYZ.$1", xyz);
     int depart[2];
