@@ -75,7 +75,11 @@ debut=$(chrono)
 printf '%s\n' "cd ~/depot && $premiere; echo \$? >~/statut" >"$construction/home/essai/premiere.sh"
 {
     # La construction passe d'abord : jusqu'à une demi-heure avant l'écran de comptes.
-    for _ in $(seq 1800); do grep -q Utilisateur "$travail/premiere.txt" 2>/dev/null && break; sleep 1; done
+    for _ in $(seq 1800); do
+        [ -f "$construction/home/essai/statut" ] && exit 0  # la commande a fini sans lui
+        grep -q Utilisateur "$travail/premiere.txt" 2>/dev/null && break
+        sleep 1
+    done
     sleep 1; printf 'dupont\r'; sleep 1; printf 'Courant\r'; sleep 1; printf '\033[21~'; sleep 3
 } | chroot "$construction" runuser -l essai -c "TERM=xterm-256color script -qfec 'bash ~/premiere.sh' /dev/null" >"$travail/premiere.txt" 2>&1 || true
 fin=$(chrono)
