@@ -98,7 +98,7 @@ grep -E "tests passed|Essais sautés" "$travail/deuxieme.txt"
 echo "== seconde commande : $((fin - debut)) s"
 bilan "$construction" "après la seconde commande"
 # Aucun dossier laissé par les essais dans /tmp.
-reste=$(find "$construction/tmp" -mindepth 1 -maxdepth 1 -user essai 2>/dev/null | head -5)
+reste=$(dans "$construction" "find /tmp -mindepth 1 -maxdepth 1 -user essai")
 [ -z "$reste" ] || { echo "les essais laissent dans /tmp : $reste" >&2; exit 1; }
 
 # Le paquet, comme le README le fait faire.
