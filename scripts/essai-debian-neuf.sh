@@ -97,9 +97,10 @@ fin=$(chrono)
 grep -E "tests passed|Essais sautés" "$travail/deuxieme.txt"
 echo "== seconde commande : $((fin - debut)) s"
 bilan "$construction" "après la seconde commande"
-# Aucun dossier laissé par les essais dans /tmp.
-reste=$(dans "$construction" "find /tmp -mindepth 1 -maxdepth 1 -user essai")
-[ -z "$reste" ] || { echo "les essais laissent dans /tmp : $reste" >&2; exit 1; }
+# Aucun dossier en lecture seule laissé par les essais dans /tmp (les sockets de tmux et de
+# Xvfb, et le cache de lintian, y restent comme pour tout usager).
+reste=$(dans "$construction" "find /tmp -mindepth 1 -user essai -type d ! -perm -u=w")
+[ -z "$reste" ] || { echo "les essais laissent en lecture seule dans /tmp : $reste" >&2; exit 1; }
 
 # Le paquet, comme le README le fait faire.
 usager "$construction" "cd ~/depot && ./scripts/construit-paquet.sh" >"$travail/paquet.txt" 2>&1 \
