@@ -126,7 +126,11 @@ if grep -q "^Configuring \|Configuration de " "$travail/apt.txt"; then
     exit 1
 fi
 echo "== apt install : $((fin - debut)) s, $(comm -13 <(echo "$avant") <(dans "$propre" "dpkg-query -W -f='\${Package}\n' | sort") | wc -l) paquets ajoutés"
-for p in comptes biorythme briques yams; do dans "$propre" "$p --version | head -1"; done
+# Par un usager : son PATH (/etc/profile) a /usr/games, celui de root ne l'a pas.
+dans "$propre" "useradd -m joueur"
+for p in comptes biorythme briques yams; do
+    chroot "$propre" runuser -l joueur -c "set -o pipefail; $p --version | head -1" || { echo "$p --version en échec" >&2; exit 1; }
+done
 fichiers=$(dans "$propre" "dpkg -L pc-dos")
 echo "== apt purge pc-dos"
 dans "$propre" "DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq pc-dos >/dev/null"
