@@ -127,7 +127,7 @@ if grep -q "^Configuring \|Configuration de " "$travail/apt.txt"; then
 fi
 echo "== apt install : $((fin - debut)) s, $(comm -13 <(echo "$avant") <(dans "$propre" "dpkg-query -W -f='\${Package}\n' | sort") | wc -l) paquets ajoutés"
 # Par un usager : son PATH (/etc/profile) a /usr/games, celui de root ne l'a pas.
-dans "$propre" "useradd -m joueur"
+dans "$propre" "useradd -m -s /bin/bash joueur"
 for p in comptes biorythme briques yams; do
     chroot "$propre" runuser -l joueur -c "set -o pipefail; $p --version | head -1" || { echo "$p --version en échec" >&2; exit 1; }
 done
