@@ -58,7 +58,10 @@ macro(find_package nom)
   endif()
 endmacro()
 foreach(cible GTest::gtest GTest::gtest_main GTest::gmock X11::X11)
-  add_library(${cible} INTERFACE IMPORTED)
+  # X11 vient souvent avec SDL2 et cairo : sa cible est alors déjà là.
+  if(NOT TARGET ${cible})
+    add_library(${cible} INTERFACE IMPORTED)
+  endif()
 endforeach()
 # Un outil d'essai manquant n'arrête pas la configuration.
 function(find_program variable)

@@ -75,7 +75,11 @@ debut=$(chrono)
 printf '%s\n' "cd ~/depot && $premiere; echo \$? >~/statut" >"$construction/home/essai/premiere.sh"
 {
     # La construction passe d'abord : jusqu'à une demi-heure avant l'écran de comptes.
-    for _ in $(seq 1800); do grep -q Utilisateur "$travail/premiere.txt" 2>/dev/null && break; sleep 1; done
+    for _ in $(seq 1800); do
+        [ -f "$construction/home/essai/statut" ] && exit 0  # la commande a fini sans lui
+        grep -q Utilisateur "$travail/premiere.txt" 2>/dev/null && break
+        sleep 1
+    done
     sleep 1; printf 'dupont\r'; sleep 1; printf 'Courant\r'; sleep 1; printf '\033[21~'; sleep 3
 } | chroot "$construction" runuser -l essai -c "TERM=xterm-256color script -qfec 'bash ~/premiere.sh' /dev/null" >"$travail/premiere.txt" 2>&1 || true
 fin=$(chrono)
@@ -93,9 +97,10 @@ fin=$(chrono)
 grep -E "tests passed|Essais sautés" "$travail/deuxieme.txt"
 echo "== seconde commande : $((fin - debut)) s"
 bilan "$construction" "après la seconde commande"
-# Aucun dossier laissé par les essais dans /tmp.
-reste=$(find "$construction/tmp" -mindepth 1 -maxdepth 1 -user essai 2>/dev/null | head -5)
-[ -z "$reste" ] || { echo "les essais laissent dans /tmp : $reste" >&2; exit 1; }
+# Aucun dossier en lecture seule laissé par les essais dans /tmp (les sockets de tmux et de
+# Xvfb, et le cache de lintian, y restent comme pour tout usager).
+reste=$(dans "$construction" "find /tmp -mindepth 1 -user essai -type d ! -perm -u=w")
+[ -z "$reste" ] || { echo "les essais laissent en lecture seule dans /tmp : $reste" >&2; exit 1; }
 
 # Le paquet, comme le README le fait faire.
 usager "$construction" "cd ~/depot && ./scripts/construit-paquet.sh" >"$travail/paquet.txt" 2>&1 \
@@ -121,7 +126,11 @@ if grep -q "^Configuring \|Configuration de " "$travail/apt.txt"; then
     exit 1
 fi
 echo "== apt install : $((fin - debut)) s, $(comm -13 <(echo "$avant") <(dans "$propre" "dpkg-query -W -f='\${Package}\n' | sort") | wc -l) paquets ajoutés"
-for p in comptes biorythme briques yams; do dans "$propre" "$p --version | head -1"; done
+# Par un usager : son PATH (/etc/profile) a /usr/games, celui de root ne l'a pas.
+dans "$propre" "useradd -m -s /bin/bash joueur"
+for p in comptes biorythme briques yams; do
+    chroot "$propre" runuser -l joueur -c "set -o pipefail; $p --version | head -1" || { echo "$p --version en échec" >&2; exit 1; }
+done
 fichiers=$(dans "$propre" "dpkg -L pc-dos")
 echo "== apt purge pc-dos"
 dans "$propre" "DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq pc-dos >/dev/null"

@@ -6,6 +6,8 @@
 # de deux copies des sources en deux dossiers, donnent un paquet identique.
 # Usage : paquet_politique.sh DOSSIER_SOURCES
 set -uo pipefail
+# readelf, lintian et date parlent la langue de qui lance : l'essai lit leur sortie en anglais.
+export LC_ALL=C.UTF-8
 sources=$(realpath "$1")
 ici=$(cd "$(dirname "$0")" && pwd)
 tmp=$(mktemp -d)

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "pc/backends/terminal/jeu_caracteres.h"
 #include "pc/cp437.h"
 #include "pc/texte/ecran_texte.h"
 
@@ -25,7 +26,7 @@ constexpr std::uint32_t Case_vide_de_fond(int attribut) { return ' ' | (attribut
 
 inline void Ajoute_glyphe(std::string& sortie, std::uint32_t c) {
     if (Case_vide(c)) sortie += ' ';
-    else Ajoute_utf8(sortie, Cp437_vers_unicode(static_cast<std::uint8_t>(c)));
+    else sortie += Glyphe_terminal(static_cast<std::uint8_t>(c));
 }
 
 struct ETAT_TERMINAL {

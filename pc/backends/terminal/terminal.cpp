@@ -451,6 +451,8 @@ bool Installe(const char* /*nom*/, std::string& raison) {
         raison = "aucun terminal n'est attaché à ce programme";
         return false;
     }
+    // Le texte part dans le jeu de caractères de la langue de l'usager.
+    Choisit_jeu(Jeu_de_la_langue());
     CAPACITES capacites;
     if (!Charge_terminfo(fd, capacites, raison)) {
         close(fd);

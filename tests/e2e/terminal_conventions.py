@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
-"""Un terminal sans couleurs : NO_COLOR=1 sur un terminal qui en a, TERM=vt100, TERM=xterm-mono.
-Ce que comptes envoie (relevé par tmux pipe-pane) n'a aucune séquence de couleur (SGR 30..49,
-90..107, 38;…, 48;…) ; le registre se lit, et le champ en saisie se voit en vidéo inverse.
+"""Les conventions du terminal, relevées dans ce que comptes envoie (tmux pipe-pane).
+Sans couleurs (NO_COLOR=1 sur un terminal qui en a, TERM=vt100, TERM=xterm-mono) : aucune
+séquence de couleur (SGR 30..49, 90..107, 38;…, 48;…) ; le registre se lit, et le champ en
+saisie se voit en vidéo inverse. Dans une langue sans UTF-8 (LANG=C) : de l'ASCII seulement,
+les filets en + - |, les lettres sans accent.
 
 Usage : terminal_sans_couleurs.py COMPTES
 """
@@ -32,22 +34,36 @@ def Couleurs(brut):
 
 
 class SANS_COULEURS(unittest.TestCase):
+    def Ouvre_registre(self, t, brut):
+        # Le programme attend Entrée : la copie de sa sortie commence avant lui.
+        t.lance("read x; exec %s" % COMPTES)
+        t.tmux("pipe-pane", "-o", "cat > %s" % brut)
+        t.touches("Enter")
+        t.attend(lambda: t.texte().strip(), quoi="premier écran")
+        t.tape("dupont")
+        t.touches("Enter")
+        t.attend_texte("Nouvel usager DUPONT (O/N) ?")
+        t.tape("o")
+        t.tape("Courant")
+        t.touches("Enter")
+        t.attend_texte("Solde Banque")
+
+    def test_ascii_dans_une_langue_sans_utf8(self):
+        with TMUX(env={"LANG": "C", "LC_ALL": "C"}) as t:
+            brut = os.path.join(t.dossier, "sortie.brute")
+            self.Ouvre_registre(t, brut)
+            with open(brut, "rb") as f:
+                sortie = f.read()
+            self.assertEqual([o for o in sortie if o >= 0x80][:5], [])
+            texte = t.texte()
+            self.assertIn("+F1----+", texte)
+            self.assertIn("|  Date  | Montant |Ty|Numero |Categorie |", texte)
+
     def test_attributs_seulement(self):
         for env in ({"NO_COLOR": "1", "TERM": "xterm-256color"}, {"TERM": "vt100"}, {"TERM": "xterm-mono"}):
             with self.subTest(env=env), TMUX(env=env) as t:
                 brut = os.path.join(t.dossier, "sortie.brute")
-                # Le programme attend Entrée : la copie de sa sortie commence avant lui.
-                t.lance("read x; exec %s" % COMPTES)
-                t.tmux("pipe-pane", "-o", "cat > %s" % brut)
-                t.touches("Enter")
-                t.attend(lambda: t.texte().strip(), quoi="premier écran")
-                t.tape("dupont")
-                t.touches("Enter")
-                t.attend_texte("Nouvel usager DUPONT (O/N) ?")
-                t.tape("o")
-                t.tape("Courant")
-                t.touches("Enter")
-                t.attend_texte("Solde Banque")
+                self.Ouvre_registre(t, brut)
                 t.touches("IC")
                 t.tape("0101")
                 t.attend_texte("0101")
