@@ -1,5 +1,6 @@
 #include "comptes/donnees/fichiers_comptes.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <span>
@@ -174,18 +175,26 @@ void Charge_compte(std::uint8_t n) {
     if ((code = pc::Dos_lit(f, octets, static_cast<std::size_t>(taille), lus))) Echec(code, nom);
     Ferme(f, nom);
     const std::uint64_t enregistrements = (lus + TAILLE_OPERATION - 1) / TAILLE_OPERATION;
-    int i = 0;
-    std::int16_t coupure = 0;
+    // Jusqu'au seuil d'archive, chaque enregistrement entier va à sa case : bornés et
+    // leur coupure cherchée d'une passe ; le seuil ne regarde que cette coupure.
+    int i = static_cast<int>(std::min<std::size_t>(lus / TAILLE_OPERATION, SEUIL_ARCHIVE));
+    if (octets != reinterpret_cast<char*>(&Operation(1)))
+        std::memcpy(&Operation(1), octets, static_cast<std::size_t>(i) * TAILLE_OPERATION);
+    Borne_longueurs(std::span(&Operation(1), static_cast<std::size_t>(i)));
+    const std::int16_t coupure = Coupure_jusqu_a(i);
+    // Au-delà, chacun va à la case que lui laisse l'archive éventuelle ; bornés ensuite.
     bool seuil_passe = false;
-    for (std::size_t pos = 0; pos < lus; pos += TAILLE_OPERATION) {
+    int apres_seuil = 0;
+    for (std::size_t pos = static_cast<std::size_t>(i) * TAILLE_OPERATION; pos < lus; pos += TAILLE_OPERATION) {
         i = Passe_seuil(i + 1, coupure, seuil_passe, enregistrements, n, nom);
+        if (apres_seuil == 0) apres_seuil = i;
         if (i > MAX_OPERATIONS) Echec_compte(CODE_REGISTRE_PLEIN, nom);
         if (lus - pos < TAILLE_OPERATION) Echec_compte(pc::DOS_LECTURE_COURTE, nom);
         char* const case_i = reinterpret_cast<char*>(&Operation(i));
         if (case_i != octets + pos) std::memmove(case_i, octets + pos, TAILLE_OPERATION);
-        Borne_longueurs(Operation(i));
-        Suit_annee(i, coupure);
     }
+    if (apres_seuil != 0)
+        Borne_longueurs(std::span(&Operation(apres_seuil), static_cast<std::size_t>(i - apres_seuil + 1)));
     for (int j = i + 1; j <= MAX_OPERATIONS; ++j) Vide_operation(j);
     registre.nombre = static_cast<std::int16_t>(i);
     liste.compte = n;

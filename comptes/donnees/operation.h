@@ -2,6 +2,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 #include "comptes/donnees/reel6.h"
@@ -71,5 +72,7 @@ void Vide(OPERATION& operation);
 // Ramène à la capacité toute longueur lue trop grande, pour qu'aucun lecteur du
 // registre ne déborde de son champ.
 void Borne_longueurs(OPERATION& operation);
+// Toutes d'une passe, sans appel par opération (l'ouverture d'un compte entier).
+void Borne_longueurs(std::span<OPERATION> operations);
 
 }  // namespace comptes

@@ -28,14 +28,39 @@ void Nouveau_compte() {
     Operation(1).categorie.Fixe("Report");
 }
 
-void Suit_annee(int i, std::int16_t& coupure) {
-    if (coupure != 0 || i < 2) return;
-    // Deux caractères comparés en place, sans appel : l'ouverture le fait pour chaque
-    // enregistrement d'une année entière.
-    const std::string_view annee = Operation(i).Annee(), premiere = Operation(2).Annee();
+namespace {
+
+// Mêmes longueur et octets de l'année : même année, le cas courant, sans rien mesurer.
+inline bool Memes_octets_d_annee(const OPERATION& operation, const OPERATION& deuxieme) {
+    const auto& a = operation.date;
+    const auto& b = deuxieme.date;
+    return a.longueur == b.longueur && a.caracteres[6] == b.caracteres[6] && a.caracteres[7] == b.caracteres[7];
+}
+
+// Deux caractères comparés en place, sans appel : l'ouverture le fait pour chaque
+// enregistrement d'une année entière.
+bool Meme_annee(const OPERATION& operation, const OPERATION& deuxieme) {
+    if (Memes_octets_d_annee(operation, deuxieme)) return true;
+    const std::string_view annee = operation.Annee(), premiere = deuxieme.Annee();
     bool meme = annee.size() == premiere.size();
     for (std::size_t k = 0; meme && k < annee.size(); ++k) meme = annee[k] == premiere[k];
-    if (!meme) coupure = static_cast<std::int16_t>(i - 1);
+    return meme;
+}
+
+}  // namespace
+
+void Suit_annee(int i, std::int16_t& coupure) {
+    if (coupure != 0 || i < 2) return;
+    if (!Meme_annee(Operation(i), Operation(2))) coupure = static_cast<std::int16_t>(i - 1);
+}
+
+std::int16_t Coupure_jusqu_a(int dernier) {
+    if (dernier < 2) return 0;
+    const OPERATION& deuxieme = Operation(2);
+    for (int i = 3; i <= dernier; ++i)
+        if (!Memes_octets_d_annee(Operation(i), deuxieme) && !Meme_annee(Operation(i), deuxieme))
+            return static_cast<std::int16_t>(i - 1);
+    return 0;
 }
 
 namespace {

@@ -26,6 +26,8 @@ void Nouveau_compte();
 // Après lecture de la case i : tant que coupure vaut 0, la fixe à i - 1 dès que
 // l'année de la case i diffère de celle de la case 2.
 void Suit_annee(int i, std::int16_t& coupure);
+// La coupure que laisse Suit_annee sur les cases 1 à dernier, d'une passe.
+std::int16_t Coupure_jusqu_a(int dernier);
 
 // Cases 1 à coupure vers l'archive de l'année de la case coupure, montants
 // versés dans le report, cases suivantes jusqu'à 500 redescendues ; rend le

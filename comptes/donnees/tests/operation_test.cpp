@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <random>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "comptes/donnees/registre.h"
 #include "comptes/tests/essais_comptes.h"
@@ -80,6 +83,37 @@ TEST(Operation, UneLongueurAuDelaDeLaCapaciteSArreteAuChamp) {
     EXPECT_EQ(op.tiers.longueur, 20);
     op.type.Fixe("ABC");  // coupé à la capacité
     EXPECT_EQ(op.type.Texte(), "AB");
+}
+
+// D'une passe ou une à une, les mêmes octets : une longueur trop grande à chaque place de
+// longueur, dans la première, une du milieu ou la dernière opération, et des opérations
+// entièrement au hasard (presque toutes les longueurs trop grandes).
+TEST(Operation, BornerToutesDUnePasseRendLesMemesOctetsQueUneAUne) {
+    struct PLACE {
+        std::size_t octet;
+        unsigned capacite;
+    };
+    const PLACE places[] = {{6, 8}, {15, 7}, {23, 2}, {26, 10}, {37, 20}, {58, 13}, {72, 2}};
+    const auto compare = [](std::vector<OPERATION> ops, const std::string& quoi) {
+        std::vector<OPERATION> une_a_une = ops;
+        for (OPERATION& op : une_a_une) comptes::Borne_longueurs(op);
+        comptes::Borne_longueurs(std::span(ops));
+        EXPECT_EQ(std::memcmp(ops.data(), une_a_une.data(), ops.size() * sizeof(OPERATION)), 0) << quoi;
+    };
+    for (const PLACE& p : places)
+        for (unsigned valeur : {p.capacite, p.capacite + 1, 255u})
+            for (std::size_t rang : {0, 3, 6}) {
+                std::vector<OPERATION> ops(7, Depuis(FIXTURE));
+                reinterpret_cast<unsigned char*>(&ops[rang])[p.octet] = static_cast<unsigned char>(valeur);
+                compare(ops, "octet " + std::to_string(p.octet) + " = " + std::to_string(valeur) + ", opération " +
+                                 std::to_string(rang));
+            }
+    std::mt19937 hasard(27);
+    std::vector<OPERATION> ops(600);
+    for (OPERATION& op : ops)
+        for (std::size_t k = 0; k < sizeof op; ++k)
+            reinterpret_cast<unsigned char*>(&op)[k] = static_cast<unsigned char>(hasard());
+    compare(ops, "au hasard");
 }
 
 TEST(Operation, VideOperationLaisseUnMontantNulEtVerifADeuxBlancs) {

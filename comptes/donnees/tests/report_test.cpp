@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <random>
 
 #include "comptes/tests/essais_comptes.h"
 
@@ -92,6 +93,31 @@ TEST(ArchiveAnnee, SuiviDeLAnnee) {
     for (int i = 2; i <= 5; ++i) Suit_annee(i, coupure);
     EXPECT_EQ(coupure, 3);  // trouvée une fois, pas déplacée par 95
     EXPECT_EQ(Nom_archive("93", 10), "93.$10");
+}
+
+// Case à case et d'une passe, la coupure que dit la définition : dates de longueurs 0 à 255
+// (au-delà de 8 lue comme 8), mêmes octets sous une autre longueur, années d'un caractère.
+TEST(ArchiveAnnee, LaCoupureCaseACaseEtDUnePasseSuitLaDefinition) {
+    SEANCE s("ABC");
+    std::mt19937 hasard(27);
+    const char* dates[] = {"01/01/93", "01/01/94", "01/01/9", "01/01/", "01/01/939"};
+    const std::uint8_t longueurs[] = {0, 6, 7, 8, 9, 255};
+    for (int essai = 0; essai < 300; ++essai) {
+        const int dernier = 2 + static_cast<int>(hasard() % 40);
+        for (int i = 1; i <= dernier; ++i) {
+            // Le plus souvent la même date que la case 2, pour que la coupure tombe loin.
+            Operation(i).date.Fixe(hasard() % 8 != 0 ? dates[0] : dates[hasard() % 5]);
+            if (hasard() % 8 == 0) Operation(i).date.longueur = longueurs[hasard() % 6];
+        }
+        // Ce que dit la définition : la case avant la première dont l'année lue diffère.
+        int attendue = 0;
+        for (int i = 3; i <= dernier && attendue == 0; ++i)
+            if (Operation(i).Annee() != Operation(2).Annee()) attendue = i - 1;
+        std::int16_t coupure = 0;
+        for (int i = 1; i <= dernier; ++i) Suit_annee(i, coupure);
+        EXPECT_EQ(coupure, attendue) << "essai " << essai;
+        EXPECT_EQ(Coupure_jusqu_a(dernier), attendue) << "essai " << essai;
+    }
 }
 
 }  // namespace

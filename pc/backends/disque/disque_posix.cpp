@@ -43,6 +43,15 @@ int Ouvre_chemin(const std::string& chemin, int drapeaux, DISQUE::POIGNEE& poign
     return 0;
 }
 
+// Sans suivre de lien, jamais bloqué par un tube (O_NONBLOCK ne change rien aux lectures
+// d'un fichier ordinaire : il reste).
+int Ouvre_sans_lien(const std::string& chemin, int drapeaux) {
+    int fd;
+    do fd = open(chemin.c_str(), drapeaux | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW);
+    while (fd < 0 && errno == EINTR);
+    return fd;
+}
+
 }  // namespace
 
 int DISQUE_POSIX::Liste(std::vector<std::string>& noms) {
@@ -70,16 +79,18 @@ int DISQUE_POSIX::Ouvre(const std::string& nom, MODE_DOS mode, POIGNEE& poignee)
     return Ouvre_chemin(chemin, drapeaux, poignee);
 }
 
-// Le cas courant en un open et un fstat : sans suivre de lien (un lien, rare, passe par le
-// chemin ordinaire qui le vérifie), jamais bloqué par un tube, refusé s'il n'est pas un
-// fichier ordinaire ; le fstat donne aussi la taille et les bits d'écriture, access ce que
-// le système permet, puis le dossier qui recevra le provisoire. O_NONBLOCK ne change rien
-// aux lectures d'un fichier ordinaire : il reste.
+// Le cas courant en un open et un fstat ; un lien (rare) passe par le chemin ordinaire qui
+// le vérifie. Refusé s'il n'est pas un fichier ordinaire ; le fstat donne la taille et les
+// bits d'écriture. Pour le droit d'écrire, ouvert d'abord aussi pour écrire : s'il s'ouvre,
+// le système le permet (droits, système de fichiers, fichier immuable), sans access ; sinon,
+// ouvert pour lire seulement et access le dit comme avant. Puis le dossier qui recevra le
+// provisoire.
 int DISQUE_POSIX::Ouvre_lecture(const std::string& nom, POIGNEE& poignee, std::uint64_t& taille, int* ecriture) {
     const std::string chemin = Chemin(nom);
-    int fd;
-    do fd = open(chemin.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW);
-    while (fd < 0 && errno == EINTR);
+    int fd = ecriture != nullptr ? Ouvre_sans_lien(chemin, O_RDWR) : -1;
+    const bool ouvert_pour_ecrire = fd >= 0;
+    // Absent ou lien : l'ouverture pour lire seulement ne dirait pas autre chose.
+    if (fd < 0 && (ecriture == nullptr || (errno != ENOENT && errno != ELOOP))) fd = Ouvre_sans_lien(chemin, O_RDONLY);
     if (fd < 0 && errno == ELOOP) return DISQUE::Ouvre_lecture(nom, poignee, taille, ecriture);
     if (fd < 0) return errno == ENXIO ? posix::ACCES_REFUSE : Code_ouverture(errno, true);
     struct stat etat {};
@@ -89,7 +100,7 @@ int DISQUE_POSIX::Ouvre_lecture(const std::string& nom, POIGNEE& poignee, std::u
     }
     taille = static_cast<std::uint64_t>(etat.st_size);
     if (ecriture != nullptr)
-        *ecriture = posix::Sans_droit_d_ecriture(etat) || access(chemin.c_str(), W_OK) != 0
+        *ecriture = posix::Sans_droit_d_ecriture(etat) || !(ouvert_pour_ecrire || access(chemin.c_str(), W_OK) == 0)
                         ? posix::ACCES_REFUSE
                         : posix::Dossier_inscriptible(posix::Coupe_chemin(chemin).first);
     poignee = fd;

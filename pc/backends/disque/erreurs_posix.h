@@ -46,8 +46,14 @@ inline int Verifie_ecriture_permise(const std::string& chemin) {
     return 0;
 }
 
-// Il faut écrire dans un dossier pour y créer un fichier ou y renommer.
+// Il faut écrire dans un dossier pour y créer un fichier ou y renommer. access juge avec
+// l'usager réel : hors root, il refuse déjà un dossier sans aucun droit d'écriture (ni
+// propriétaire ni liste de droits ne passe outre), et échoue comme stat sur un chemin
+// absent ; le stat ne sert qu'à root. Retenu une fois : on ne redevient pas root, au pire
+// un fils passé à un autre usager fait le stat de trop.
 inline int Dossier_inscriptible(const std::string& dossier) {
+    static const bool root = getuid() == 0;
+    if (!root) return access(dossier.c_str(), W_OK | X_OK) == 0 ? 0 : Code_ouverture(errno);
     struct stat etat {};
     if (stat(dossier.c_str(), &etat) != 0) return Code_ouverture(errno);
     if (Sans_droit_d_ecriture(etat)) return ACCES_REFUSE;
