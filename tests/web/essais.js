@@ -259,9 +259,12 @@ const SCENARIOS = {
 
   // Les mêmes touches, les mêmes écrans que le pilote simulé, octet pour octet : le registre
   // après trois opérations, son aide (F9), ses cumuls (F4), une quatrième dont le tiers a
-  // un accent tapé par une touche morte.
+  // un accent tapé par une touche morte, les coches posées en se déplaçant (flèches, Début,
+  // Fin, PgPréc, Suppr : le bloc gris).
   async comptes_comme_simule(b, url) {
-    for (const suite of ['', '{F9}', '{F4}', '{Insert}23{Enter}-5{Enter}{Enter}{Enter}{Enter}F{^e}te{Enter}']) {
+    const suites = ['', '{F9}', '{F4}', '{Insert}23{Enter}-5{Enter}{Enter}{Enter}{Enter}F{^e}te{Enter}',
+                    '{Home}{ArrowDown}{F3}{End}{ArrowUp}{F3}{F3}{PageUp}{Delete}'];
+    for (const suite of suites) {
       const contexte = await b.createIncognitoBrowserContext();
       const page = await n.ouvre(contexte, url + '?programme=comptes', { date: DATE_SIMULE });
       const script = 'abc{Enter}' + TROIS_OPERATIONS + suite;
