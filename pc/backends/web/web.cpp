@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "pc/backends/fenetre/onde_carree.h"
 #include "pc/backends/fenetre/rendu.h"
 #include "pc/backends/hote/horloge_hote.h"
 #include "pc/backends/web/appels_page.h"
@@ -16,11 +17,6 @@
 namespace pc::web {
 namespace {
 
-// Le VGA fait clignoter le curseur toutes les 16 images et le texte toutes les 32.
-constexpr std::int64_t DEMI_PERIODE_CURSEUR_US = 266667;
-constexpr std::int64_t DEMI_PERIODE_TEXTE_US = 2 * DEMI_PERIODE_CURSEUR_US;
-constexpr double FREQUENCE_BIP = 1193180.0 / 1331;  // le diviseur de la sonnerie du BIOS
-constexpr double DUREE_BIP_S = 0.25;
 // Une boucle qui ne fait que relever le clavier rend quand même la main à la page.
 constexpr std::int64_t RELEVE_SANS_PAUSE_US = 50000;
 
@@ -99,14 +95,14 @@ std::int64_t WEB::Prochain_clignotement(const ECRAN_TEXTE& e) const {
     for (std::size_t i = debut + 1; i < fin && !clignote; i += 2) clignote = e.memoire[i] & 0x80;
     if (!clignote) return INT64_MAX;
     const std::int64_t t = hote::Temps_us();
-    return (t / DEMI_PERIODE_CURSEUR_US + 1) * DEMI_PERIODE_CURSEUR_US;
+    return fenetre::Prochaine_phase(t);
 }
 
 void WEB::Presente_texte(const ECRAN_TEXTE& e) {
     if (graphique) return;
     const std::int64_t t = hote::Temps_us();
     image.resize(static_cast<std::size_t>(fenetre::LARGEUR_TEXTE) * fenetre::Hauteur_texte(police));
-    fenetre::CLIGNOTEMENT phase{t / DEMI_PERIODE_CURSEUR_US % 2 == 0, t / DEMI_PERIODE_TEXTE_US % 2 == 0};
+    const fenetre::CLIGNOTEMENT phase = fenetre::Phases_a(t);
     std::fill(image.begin(), image.end(), fenetre::PALETTE_VGA[0]);
     fenetre::Dessine_texte(e, police, phase, image.data());
     Envoie(fenetre::Hauteur_texte(police));
@@ -147,7 +143,7 @@ void WEB::Attend_entree(std::int64_t delai_us) {
     }
 }
 
-void WEB::Sonnerie() { pc_web_bip(FREQUENCE_BIP, DUREE_BIP_S); }
+void WEB::Sonnerie() { pc_web_bip(fenetre::FREQUENCE_BIP, fenetre::DUREE_BIP_S); }
 void WEB::Haut_parleur(double frequence) { pc_web_haut_parleur(frequence); }
 
 void WEB::Sortie_standard(std::string_view cp437) { pc_web_sortie(Cp437_vers_utf8_texte(cp437).c_str()); }
