@@ -1,8 +1,16 @@
 #!/usr/bin/env bash
 # Installe les paquets Debian dont le projet a besoin ; ceux déjà là sont sautés.
+# Sans argument : de quoi construire et lancer les programmes. --essais : les outils des
+# essais en plus. Sans question : rien ne demande de répondre pendant l'installation.
 set -euo pipefail
 ici=$(cd "$(dirname "$0")" && pwd)
-mapfile -t paquets < <(grep -v '^#' "$ici/paquets-debian.txt" | sed '/^\s*$/d')
+listes=("$ici/paquets-debian-construction.txt")
+case "${1-}" in
+  "") ;;
+  --essais) listes+=("$ici/paquets-debian.txt") ;;
+  *) echo "usage : $0 [--essais]" >&2; exit 64 ;;
+esac
+mapfile -t paquets < <(cat "${listes[@]}" | grep -v '^#' | sed '/^\s*$/d' | sort -u)
 manquants=()
 for p in "${paquets[@]}"; do
   # npm vient aussi avec un nodejs d'ailleurs, qui refuse celui de Debian.

@@ -80,6 +80,9 @@ public:
         simule = std::make_unique<pc::simule::SIMULE>();
         simule->Fixe_instant(instant);
         if (temps_max_us >= 0) simule->temps_max_us = temps_max_us;
+        // Un lancement précédent a pu mettre le dossier en lecture seule : hors de root, il
+        // faut pouvoir y écrire pour le vider.
+        std::filesystem::permissions(dossier.chemin, std::filesystem::perms::owner_all, std::filesystem::perm_options::add);
         for (const auto& entree : std::filesystem::directory_iterator(dossier.chemin))
             std::filesystem::remove_all(entree.path());
         for (const auto& [nom, octets] : fichiers) Ecrit_fichier(dossier.chemin / nom, octets);

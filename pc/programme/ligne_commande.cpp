@@ -14,6 +14,7 @@ namespace {
 constexpr const char* ENVIRONNEMENT_COMMUN =
     "  TERM             le terminal (xterm-256color, tmux-256color...), lu dans terminfo\n"
     "  COLORTERM        truecolor ou 24bit : la palette VGA exacte dans le terminal\n"
+    "  NO_COLOR         non vide : pas de couleurs au terminal, les attributs seulement\n"
     "  DISPLAY          l'affichage où s'ouvre la fenêtre (aussi WAYLAND_DISPLAY)\n"
     "  PC_GRAPHIQUE     où va le graphique : fenetre, terminal ou aucun\n"
     "  PC_POLICES       dossier de polices PSF pour la fenêtre (default8x16.psf.gz)\n"

@@ -16,10 +16,16 @@ public:
         std::filesystem::create_directories(chemin);
         std::filesystem::current_path(chemin);
     }
+    // Effacé quels que soient les droits qu'un essai y a laissés : hors de root, un dossier
+    // en lecture seule garderait ce qu'il contient.
     ~DOSSIER_TEMPORAIRE() {
         std::filesystem::current_path(ancien);
         std::error_code ignore;
-        std::filesystem::remove_all(chemin, ignore);
+        namespace fs = std::filesystem;
+        fs::permissions(chemin, fs::perms::owner_all, fs::perm_options::add, ignore);
+        for (auto i = fs::recursive_directory_iterator(chemin, ignore); i != fs::recursive_directory_iterator(); i.increment(ignore))
+            if (i->is_directory(ignore)) fs::permissions(i->path(), fs::perms::owner_all, fs::perm_options::add, ignore);
+        fs::remove_all(chemin, ignore);
     }
     DOSSIER_TEMPORAIRE(const DOSSIER_TEMPORAIRE&) = delete;
     DOSSIER_TEMPORAIRE& operator=(const DOSSIER_TEMPORAIRE&) = delete;

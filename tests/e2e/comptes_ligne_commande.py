@@ -56,8 +56,9 @@ def main():
         r = lance(programme, "--exporte", "ledger", "dupont", "1", dossier=dossier)
         assert r.returncode == 0, r
         for outil, attendu in (("hledger", "87.50"), ("ledger", "87.5")):
+            # hledger ne lit de l'UTF-8 que dans une langue en UTF-8, quelle que soit la nôtre.
             lu = subprocess.run([outil, "-f", "-", "balance", "Actif"], input=r.stdout, capture_output=True,
-                                timeout=20)
+                                timeout=20, env=dict(os.environ, LC_ALL="C.UTF-8"))
             assert lu.returncode == 0 and attendu in lu.stdout.decode(), (outil, lu)
 
         r = lance(programme, "--exporte", "csv", dossier=dossier)

@@ -22,6 +22,9 @@ reste=$(find "$prefixe" -type f ! -path "$prefixe/bin/autre-programme")
 [ -z "$reste" ] || echec "restent : $reste"
 [ -f "$prefixe/bin/autre-programme" ] || echec "un fichier d'ailleurs a été retiré"
 [ ! -d "$prefixe/share/briques" ] || echec "share/briques vide laissé"
+vides=$(find "$prefixe" -mindepth 1 -type d -empty)
+[ -z "$vides" ] || echec "dossiers vides laissés : $vides"
+[ -d "$prefixe/bin" ] || echec "bin, qui garde un fichier d'ailleurs, a été retiré"
 [ ! -f "$liste" ] || echec "la liste de l'installation retirée est restée"
 
 # Une installation pour un paquet (DESTDIR) ne se note pas.

@@ -70,7 +70,9 @@ def Enregistre(dossier, programme):
 
 class REJOUE_DANS_TMUX(unittest.TestCase):
     def Compare(self, t, page, env, quoi):
-        directes, huit = "COLORTERM" in env, env["TERM"].startswith("vt")
+        # vt100 et vt220 n'ont pas de couleurs dans terminfo : rien que le gras (et l'inverse,
+        # que cette lecture ne voit pas), ni fond ni teinte.
+        directes, sans_couleurs = "COLORTERM" in env, env["TERM"].startswith("vt")
         cases, ligne, colonne, visible = page
         attendu = Texte(cases)
         t.attend(lambda: [l.rstrip() for l in t.lignes()] == attendu, quoi=quoi)
@@ -80,14 +82,14 @@ class REJOUE_DANS_TMUX(unittest.TestCase):
                 attribut = cases[(l * 80 + c) * 2 + 1]
                 fond = VGA[attribut >> 4 & 7] if directes else ANSI_DU_PC[attribut >> 4 & 7]
                 avant = VGA[attribut & 15] if directes else ANSI_DU_PC[attribut & 15]
-                if huit:
-                    avant = (ANSI_DU_PC[attribut & 7], bool(attribut & 8))
+                if sans_couleurs:
+                    fond, avant = None, (None, bool(attribut & 8))
                 if c >= len(vues[l]):
                     continue  # blanc de fin de ligne : tmux n'en dit pas la couleur
                 vue = vues[l][c]
                 self.assertEqual(vue.fond, fond, "%s : fond de %d,%d" % (quoi, l, c))
                 if vue.caractere != " ":
-                    vu = (vue.avant, vue.gras) if huit else vue.avant
+                    vu = (vue.avant, vue.gras) if sans_couleurs else vue.avant
                     self.assertEqual((vu, vue.clignote), (avant, bool(attribut & 0x80)),
                                      "%s : couleur de %d,%d" % (quoi, l, c))
         if visible:

@@ -90,9 +90,11 @@ xvfb_focus() {
     xdotool windowfocus --sync "$1" 2>/dev/null || xdotool windowfocus "$1"
 }
 
+# xdotool lit le texte à taper dans la langue de l'environnement : en UTF-8, quelle que
+# soit celle de qui lance l'essai (« é » ne passerait pas en LANG=C).
 xvfb_tape() {
     xvfb_focus "$1"
-    xdotool type --delay 60 -- "$2"
+    LC_ALL=C.UTF-8 xdotool type --delay 60 -- "$2"
 }
 
 # Touches nommées comme xdotool : F1 Return Escape alt+x ctrl+a shift+Tab...

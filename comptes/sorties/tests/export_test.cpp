@@ -172,8 +172,10 @@ TEST_F(EXPORT, UnChampDeBlancsSeulementEstVide) {
 }
 
 // Un solde d'Actif:Courant lu par un outil de comptabilité ; le premier nombre de sa sortie.
+// hledger ne lit de l'UTF-8 que dans une langue en UTF-8 : l'essai la lui donne, quelle que
+// soit celle de qui le lance.
 double Solde_lu(const std::string& outil, const std::string& journal, const std::vector<std::string>& filtre) {
-    std::vector<std::string> arguments = {outil, "-f", journal, "balance", "Actif:Courant"};
+    std::vector<std::string> arguments = {"env", "LC_ALL=C.UTF-8", outil, "-f", journal, "balance", "Actif:Courant"};
     if (outil == "hledger") arguments.insert(arguments.end(), {"--flat", "-N"});
     arguments.insert(arguments.end(), filtre.begin(), filtre.end());
     std::string sortie;
@@ -217,7 +219,7 @@ TEST_F(EXPORT, LesSignesDuJournalNeCassentPasSesNoms) {
     const std::string journal = (dossier.chemin / "abc.journal").string();
     Ecrit_fichier(journal, sortie);
     for (const std::string outil : {"hledger", "ledger"}) {
-        std::vector<std::string> arguments = {outil, "-f", journal, "balance"};
+        std::vector<std::string> arguments = {"env", "LC_ALL=C.UTF-8", outil, "-f", journal, "balance"};
         if (outil == "hledger") arguments.push_back("--flat");
         std::string lu;
         EXPECT_EQ(pc::Lance_programme(arguments, lu), 0) << outil << " : " << lu;

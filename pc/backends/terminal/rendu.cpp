@@ -28,13 +28,29 @@ std::uint32_t Vide_le_plus_frequent(const std::array<std::uint32_t, CASES>& cibl
     return Case_vide_de_fond(static_cast<int>(fond) << 4);
 }
 
+// Sans couleurs, ce que l'écran monochrome du PC faisait des attributs : le fond plus clair
+// que le caractère en vidéo inverse (la ligne courante, les barres), l'intensité en gras,
+// le bleu sur noir souligné.
+enum MONO { INVERSE = 1, GRAS = 2, SOULIGNE = 4, CLIGNOTE = 8 };
+int Clarte(int couleur) { return (couleur & 2 ? 3 : 0) + (couleur & 4 ? 2 : 0) + (couleur & 1); }
+int Mono(int attribut) {
+    if (attribut < 0) return 0;
+    const int avant = attribut & 7, fond = attribut >> 4 & 7;
+    int m = 0;
+    if (fond != 0 && Clarte(fond) > Clarte(avant)) m |= INVERSE;
+    if (attribut & 8) m |= GRAS;
+    if (avant == 1 && fond == 0) m |= SOULIGNE;
+    if (attribut & 0x80) m |= CLIGNOTE;
+    return m;
+}
+
 }  // namespace
 
 RENDU::RENDU(const CAPACITES& c, bool couleurs_directes) : capacites(c), directes(couleurs_directes) {}
 
 // inconnu : juste après sgr0, le terminal est à ses propres couleurs, sans gras.
 void RENDU::Couleur(bool fond, int couleur, bool inconnu, std::string& sgr) const {
-    if (directes) {
+    if (directes && capacites.couleurs > 0) {
         std::uint32_t rgb = PALETTE_VGA[couleur];
         Ajoute_parametre(sgr, fond ? 48 : 38);
         Ajoute_parametre(sgr, 2);
@@ -59,6 +75,7 @@ void RENDU::Attribut(ETAT_TERMINAL& e, std::uint32_t valeur, std::string& sortie
         voulu = inconnu ? (demande & 0x70) | 0x07 : (e.attribut & 0x8F) | (demande & 0x70);
     }
     if (voulu == e.attribut) return;
+    if (capacites.couleurs == 0 || !capacites.couleurs_ansi) return Attribut_terminfo(e, voulu, sortie);
     const int change = inconnu ? 0xFF : e.attribut ^ voulu;
     std::string sgr;
     if (change & 0x80 && (!inconnu || voulu & 0x80)) Ajoute_parametre(sgr, voulu & 0x80 ? 5 : 25);
@@ -66,6 +83,28 @@ void RENDU::Attribut(ETAT_TERMINAL& e, std::uint32_t valeur, std::string& sortie
     if (change & 0x0F) Couleur(false, voulu & 0x0F, inconnu, sgr);
     if (change & 0x70) Couleur(true, voulu >> 4 & 7, inconnu, sgr);
     sortie += "\x1b[" + sgr + 'm';
+    e.attribut = voulu;
+}
+
+// Par les chaînes de terminfo, quand les SGR ne se combinent pas : sgr0, puis les attributs,
+// puis les couleurs s'il y en a.
+void RENDU::Attribut_terminfo(ETAT_TERMINAL& e, int voulu, std::string& sortie) const {
+    const CAPACITES& c = capacites;
+    const int mono = c.couleurs == 0 ? Mono(voulu) : (voulu & 0x80 ? CLIGNOTE : 0) | (voulu & 8 && c.couleurs < 16 ? GRAS : 0);
+    if (c.couleurs == 0 && Mono(e.attribut) == mono) {
+        e.attribut = voulu;
+        return;
+    }
+    sortie += c.attributs_normaux;
+    if (mono & INVERSE) sortie += c.inverse;
+    if (mono & GRAS) sortie += c.gras;
+    if (mono & SOULIGNE) sortie += c.souligne_texte;
+    if (mono & CLIGNOTE) sortie += c.clignote;
+    if (c.couleurs > 0) {
+        const int teinte = Couleur_ansi(voulu & 7);
+        sortie += c.avant(c.couleurs >= 16 && voulu & 8 ? 8 + teinte : teinte);
+        sortie += c.fond(Couleur_ansi(voulu >> 4 & 7));
+    }
     e.attribut = voulu;
 }
 

@@ -38,6 +38,7 @@ private:
     int Efface_cases(ETAT_TERMINAL& etat, const PAGE& cible, int ligne, int colonne, std::string& sortie) const;
     void Ecrit_case(ETAT_TERMINAL& etat, std::uint32_t valeur, int ligne, int colonne, std::string& sortie) const;
     void Attribut(ETAT_TERMINAL& etat, std::uint32_t valeur, std::string& sortie) const;
+    void Attribut_terminfo(ETAT_TERMINAL& etat, int voulu, std::string& sortie) const;
     void Couleur(bool fond, int couleur, bool inconnu, std::string& sgr) const;
     bool Curseur_montre(const ECRAN_TEXTE& e) const;
     void Curseur(const ECRAN_TEXTE& e, std::string& sortie);

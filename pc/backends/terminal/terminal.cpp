@@ -57,7 +57,7 @@ void Depose(const std::vector<std::uint16_t>& mots) {
 class TERMINAL final : public BACKEND {
 public:
     TERMINAL(int fd, const termios& origine, CAPACITES c)
-        : fd(fd), origine(origine), capacites(std::move(c)), rendu(capacites, Couleurs_directes()) {
+        : fd(fd), origine(origine), capacites(std::move(c)), rendu(capacites, Couleurs_directes() && capacites.couleurs > 0) {
         for (const auto& [sequence, mot] : capacites.touches) decodeur.Ajoute_sequence(sequence, mot);
         sortie_differee = isatty(STDOUT_FILENO) != 0;
     }

@@ -85,6 +85,25 @@ void Charge_touches(CAPACITES& c) {
     Ajoute(c, Chaine("kent"), bios::ENTREE);
 }
 
+// Les couleurs de terminfo (colors, setaf, setab), sauf si l'usager n'en veut pas
+// (https://no-color.org) ; sans elles, les attributs du texte qu'a le terminal.
+void Charge_couleurs(CAPACITES& c) {
+    c.gras = Chaine("bold");
+    c.inverse = Chaine("rev");
+    c.souligne_texte = Chaine("smul");
+    c.clignote = Chaine("blink");
+    c.avant = FORMAT(Chaine("setaf"));
+    c.fond = FORMAT(Chaine("setab"));
+    const char* sans = std::getenv("NO_COLOR");
+    if ((sans && *sans) || c.couleurs < 8 || c.avant.empty() || c.fond.empty()) {
+        c.couleurs = 0;
+        // L'effacement ne donnerait pas la vidéo inverse aux cases effacées.
+        c.mouvements.fond_efface = false;
+        return;
+    }
+    c.couleurs_ansi = c.avant(1) == "\x1b[31m" && c.fond(1) == "\x1b[41m" && (c.couleurs < 16 || c.avant(9) == "\x1b[91m");
+}
+
 void Charge_formes(CAPACITES& c) {
     std::string ss = Chaine("Ss");
     if (!ss.empty()) {
@@ -136,6 +155,7 @@ bool Charge_terminfo(int fd, CAPACITES& c, std::string& raison) {
     c.couleurs = tigetnum(const_cast<char*>("colors"));
     c.console_linux = std::strncmp(term, "linux", 5) == 0;
     Charge_mouvements(c.mouvements);
+    Charge_couleurs(c);
     Charge_formes(c);
     Charge_touches(c);
     return true;

@@ -47,12 +47,19 @@ struct CAPACITES {
     std::string bloc, souligne, forme_normale;   // formes du curseur ; vides si impossible
     FORMAT place;                                // cup
     MOUVEMENTS mouvements;
+    // 0 : sans couleurs (terminfo n'en a pas, ou NO_COLOR) ; seuls les attributs servent.
     int couleurs = 8;
+    FORMAT avant, fond;                          // setaf, setab
+    // setaf et setab sont les SGR 30..37, 40..47 (90..97 à 16 couleurs) : ils se combinent
+    // en une seule séquence avec le gras et le clignotement.
+    bool couleurs_ansi = true;
+    std::string gras, inverse, souligne_texte, clignote;  // bold, rev, smul, blink
     bool console_linux = false;                  // TERM linux... : la console du noyau
     std::vector<std::pair<std::string, std::uint16_t>> touches;  // séquence -> mot BIOS
 };
 
 // Charge l'entrée de $TERM pour ce descripteur ; faux, avec la raison en français, sinon.
+// NO_COLOR (non vide) fait un terminal sans couleurs, comme une entrée qui n'en a pas.
 bool Charge_terminfo(int fd, CAPACITES& capacites, std::string& raison);
 
 // Un format terminfo rempli ; le bourrage ($<5>) en est retiré : un émulateur n'attend

@@ -16,7 +16,7 @@ namespace pc::terminal::essai {
 struct CASE_VUE {
     char32_t caractere = U' ';
     int avant = -1, fond = -1;
-    bool clignote = false, gras = false;
+    bool clignote = false, gras = false, inverse = false, souligne = false;
 };
 
 class EMULATEUR_VT {
@@ -62,7 +62,7 @@ private:
             colonne = 0;
             Descend();
         }
-        grille[ligne][colonne] = {c, avant, fond, clignote, gras};
+        grille[ligne][colonne] = {c, avant, fond, clignote, gras, inverse, souligne};
         if (colonne + 1 < LARGEUR) ++colonne;
         else suspens = true;
     }
@@ -194,7 +194,9 @@ private:
         if (p.empty()) p.push_back(0);
         for (std::size_t k = 0; k < p.size(); ++k) {
             const int n = p[k] < 0 ? 0 : p[k];
-            if (n == 0) avant = fond = -1, clignote = gras = false;
+            if (n == 0) avant = fond = -1, clignote = gras = inverse = souligne = false;
+            else if (n == 7 || n == 27) inverse = n == 7;
+            else if (n == 4 || n == 24) souligne = n == 4;
             else if (n == 1) gras = true;
             else if (n == 22) gras = false;
             else if (n == 5) clignote = true;
@@ -218,7 +220,7 @@ private:
     std::array<std::array<CASE_VUE, LARGEUR>, HAUTEUR> grille{};
     int haut = 0, bas = HAUTEUR - 1;
     int avant = -1, fond = -1;
-    bool clignote = false, gras = false, suspens = false;
+    bool clignote = false, gras = false, inverse = false, souligne = false, suspens = false;
 };
 
 }  // namespace pc::terminal::essai

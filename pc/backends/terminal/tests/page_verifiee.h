@@ -41,7 +41,11 @@ inline CASE_VUE Attendue(std::uint8_t caractere, std::uint8_t attribut, const CA
     const bool vide = caractere == ' ' || caractere == 0 || caractere == 0xFF;
     v.caractere = vide ? U' ' : Cp437_vers_unicode(caractere);
     const int avant = attribut & 0x0F, fond = attribut >> 4 & 7;
-    if (directes) {
+    if (k.couleurs == 0) {
+        // Sans couleurs : aucune couleur envoyée, l'intensité en gras (la vidéo inverse est
+        // essayée à part, rendu_test).
+        v.gras = avant & 8;
+    } else if (directes) {
         v.avant = 1 << 24 | static_cast<int>(PALETTE_VGA[avant]);
         v.fond = 1 << 24 | static_cast<int>(PALETTE_VGA[fond]);
     } else {

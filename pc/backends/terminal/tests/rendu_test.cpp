@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -55,6 +56,65 @@ TEST_F(RENDU_XTERM, ClignotementEtCouleursDirectes) {
     std::string sortie;
     direct.Dessine(ecran, sortie);
     EXPECT_NE(sortie.find("\x1b[5;38;2;170;85;0;48;2;170;0;0mc"), std::string::npos) << sortie;
+}
+
+// Les paramètres SGR de couleur (30..49, 90..107) des séquences CSI ... m de s.
+std::string Parametres_de_couleur(const std::string& s) {
+    std::string trouves;
+    for (std::size_t i = s.find("\x1b["); i != std::string::npos; i = s.find("\x1b[", i + 1)) {
+        std::size_t fin = s.find_first_not_of("0123456789;", i + 2);
+        if (fin == std::string::npos || s[fin] != 'm') continue;
+        std::string p = s.substr(i + 2, fin - i - 2);
+        for (std::size_t debut = 0; debut <= p.size();) {
+            std::size_t point = std::min(p.find(';', debut), p.size());
+            const int n = point > debut ? std::stoi(p.substr(debut, point - debut)) : 0;
+            if ((n >= 30 && n <= 49) || (n >= 90 && n <= 107)) trouves += std::to_string(n) + " ";
+            debut = point + 1;
+        }
+    }
+    return trouves;
+}
+
+// Sans couleurs (NO_COLOR, ou une entrée terminfo qui n'en a pas) : aucune séquence de
+// couleur, seulement les attributs de terminfo, comme l'écran monochrome du PC les montrait.
+TEST(RENDU_SANS_COULEURS, LesAttributsDeTerminfoAuLieuDesCouleurs) {
+    struct CAS {
+        std::uint8_t attribut;
+        bool inverse, gras, souligne;
+        const char* quoi;
+    } const CAS_ATTRIBUTS[] = {
+        {0x07, false, false, false, "gris sur noir : le texte ordinaire"},
+        {0x70, true, false, false, "noir sur gris : la ligne courante, en inverse"},
+        {0x30, true, false, false, "noir sur cyan : une barre, en inverse"},
+        {0x1E, false, true, false, "jaune sur bleu : clair sur foncé, en gras sans inverse"},
+        {0x0F, false, true, false, "blanc clair : en gras"},
+        {0x01, false, false, true, "bleu sur noir : souligné, comme sur l'écran monochrome"},
+    };
+    const std::pair<const char*, const char*> TERMINAUX[] = {
+        {"vt100", nullptr}, {"xterm-mono", nullptr}, {"xterm-256color", "1"}};
+    for (auto [term, sans_couleur] : TERMINAUX) {
+        setenv("TERM", term, 1);
+        if (sans_couleur) setenv("NO_COLOR", sans_couleur, 1);
+        CAPACITES k;
+        std::string raison;
+        ASSERT_TRUE(Charge_terminfo(2, k, raison)) << raison;
+        unsetenv("NO_COLOR");
+        EXPECT_EQ(k.couleurs, 0) << term;
+        for (const CAS& c : CAS_ATTRIBUTS) {
+            ECRAN_TEXTE e;
+            for (std::size_t i = 0; i < e.memoire.size(); i += 2) e.memoire[i] = 'x', e.memoire[i + 1] = c.attribut;
+            RENDU rendu(k, true);  // même COLORTERM=truecolor ne donne pas de couleurs
+            std::string sortie;
+            rendu.Dessine(e, sortie);
+            const std::string quoi = std::string(term) + " : " + c.quoi;
+            EXPECT_EQ(Parametres_de_couleur(sortie), "") << quoi;
+            auto a = [&](const std::string& attribut) { return !attribut.empty() && sortie.find(attribut) != std::string::npos; };
+            EXPECT_EQ(a(k.inverse), c.inverse) << quoi;
+            EXPECT_EQ(a(k.gras), c.gras) << quoi;
+            EXPECT_EQ(a(k.souligne_texte), c.souligne && !k.souligne_texte.empty()) << quoi;
+            EXPECT_EQ(std::count(sortie.begin(), sortie.end(), 'x'), CASES) << quoi;
+        }
+    }
 }
 
 TEST_F(RENDU_XTERM, CurseurCacheMontreEtForme) {
