@@ -182,7 +182,8 @@ const SCENARIOS = {
     assert.deepEqual(page.erreurs, []);
   },
 
-  // Un usager, trois opérations, F10 ; la page rechargée les retrouve ; F7 dit pourquoi il
+  // Un usager, trois opérations ; la page rechargée les retrouve (sauvées en la quittant),
+  // une quatrième après F10 aussi ; F7 dit pourquoi il
   // n'y a pas de relevé. Deux fichiers DOS
   // déposés s'ouvrent comme dans le pilote simulé ; un téléchargement rend le fichier, un
   // export rend ce que donne comptes en ligne de commande.
@@ -196,17 +197,23 @@ const SCENARIOS = {
     assert.notEqual((await ecran_stable(page)).texte, saisi.texte, 'le bouton F9 ne fait rien');
     await n.tape(page, '{Escape}');
     assert.equal((await ecran_stable(page)).texte, saisi.texte);
-    await n.tape(page, '{F10}');
+
+    // Recharger sans F10 : comme une fenêtre fermée, comptes sauve avant que la page parte.
+    const rouvre = async () => {
+      await page.reload();
+      await page.waitForFunction(() => PcPage.images > 0, { timeout: 20000 });
+      await n.attend_texte(page, 'Utilisateur');
+      await n.tape(page, 'abc{Enter}');
+      await n.attend_texte(page, 'Compte : Courant');
+      return (await ecran_stable(page)).texte.split('\n');
+    };
+    const rouvert = await rouvre();
+    for (const l of ['Marché', 'Employeur', 'Cinéma']) assert.ok(rouvert.some((x) => x.includes(l)), l);
+    // Une quatrième opération, F10, la page rechargée.
+    await n.tape(page, '{End}{Insert}23{Enter}-7{Enter}{Enter}{Enter}{Enter}Boulangerie{Enter}{Enter}{Enter}{Escape}{F10}');
     await page.waitForFunction(() => PcPage.fini !== null, { timeout: 10000 });
     assert.equal(await page.evaluate(() => PcPage.fini), 0);
-
-    await page.reload();
-    await page.waitForFunction(() => PcPage.images > 0, { timeout: 20000 });
-    await n.attend_texte(page, 'Utilisateur');
-    await n.tape(page, 'abc{Enter}');
-    await n.attend_texte(page, 'Cinéma');
-    const rouvert = (await ecran_stable(page)).texte.split('\n');
-    for (const l of ['Marché', 'Employeur', 'Cinéma']) assert.ok(rouvert.some((x) => x.includes(l)), l);
+    assert.ok((await rouvre()).some((x) => x.includes('Boulangerie')), 'F10 n\'a pas gardé la quatrième');
     // F7 : pas de PDF ni d'imprimante dans un navigateur, le programme le dit et continue.
     await n.tape(page, '{F7}');
     await n.attend_texte(page, 'Relevé impossible : libcairo.so.2 n\'existe pas dans un navigateur');

@@ -9,6 +9,7 @@
 #include "pc/backends/web/appels_page.h"
 #include "pc/cp437.h"
 #include "pc/graphique/graphique.h"
+#include "pc/programme/fermeture.h"
 #include "pc/texte/bios.h"
 #include "pc/texte/ecran_texte.h"
 #include "pc/texte/touches_bios.h"
@@ -29,6 +30,9 @@ constexpr int ALT_GAUCHE = 0x100, REPETITION = 0x200;
 std::uint32_t Rgba(std::uint32_t argb) {
     return (argb & 0xFF00FF00u) | ((argb & 0xFF) << 16) | ((argb >> 16) & 0xFF);
 }
+
+// La page part : le programme finit comme quand on ferme sa fenêtre (comptes sauve).
+bool fermeture_demandee = false;
 
 // Un appui de la page vers le tampon du BIOS.
 void Depose_touche(int balayage_genre, int etat, int caractere) {
@@ -138,6 +142,10 @@ void WEB::Attend_entree(std::int64_t delai_us) {
         const int ms = reveil == INT64_MAX ? -1 : static_cast<int>(std::max<std::int64_t>(0, (reveil - maintenant + 999) / 1000));
         pc_web_attend(ms);
         derniere_pause = hote::Temps_us();
+        if (fermeture_demandee) {
+            fermeture_demandee = false;
+            Demande_fermeture();  // termine, ou dépose les touches de sortie du programme
+        }
         if (Depose_touches()) return;
         if (!graphique && derniere_pause >= clignotement_us) Presente_texte(Ecran());
     }
@@ -153,6 +161,8 @@ void WEB::Termine(int statut) {
     pc_web_fin(statut);
     std::exit(statut);
 }
+
+void Demande_fermeture_page() { fermeture_demandee = true; }
 
 void Installe(const char* /*nom*/) {
     // Les fichiers de sauvetage restent avec les autres, dans ce qu'IndexedDB garde.
