@@ -183,7 +183,7 @@ const SCENARIOS = {
   },
 
   // Un usager, trois opérations ; la page rechargée les retrouve (sauvées en la quittant),
-  // une quatrième après F10 aussi ; F7 dit pourquoi il
+  // une quatrième après F10 aussi, une cinquième dans un onglet fermé ; F7 dit pourquoi il
   // n'y a pas de relevé. Deux fichiers DOS
   // déposés s'ouvrent comme dans le pilote simulé ; un téléchargement rend le fichier, un
   // export rend ce que donne comptes en ligne de commande.
@@ -262,6 +262,18 @@ const SCENARIOS = {
       fs.rmSync(dossier, { recursive: true, force: true });
     }
     assert.deepEqual(page.erreurs, []);
+
+    // Un onglet fermé pendant la saisie : le compte est sauvé, un autre onglet le rouvre.
+    const onglet = await n.ouvre(b, url + '?programme=comptes', { date: DATE_SIMULE });
+    await n.tape(onglet, 'abc{Enter}');
+    await n.attend_texte(onglet, 'Boulangerie');
+    await n.tape(onglet, '{End}{Insert}24{Enter}-3{Enter}{Enter}{Enter}{Enter}Onglet{Enter}{Enter}{Enter}{Escape}');
+    await ecran_stable(onglet);
+    await onglet.close({ runBeforeUnload: true });
+    const suivant = await n.ouvre(b, url + '?programme=comptes', { date: DATE_SIMULE });
+    await n.tape(suivant, 'abc{Enter}');
+    await n.attend_texte(suivant, 'Onglet');
+    assert.deepEqual(onglet.erreurs.concat(suivant.erreurs), []);
   },
 
   // Les mêmes touches, les mêmes écrans que le pilote simulé, octet pour octet : le registre
