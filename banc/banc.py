@@ -9,8 +9,14 @@
   xterm-256color, screen-256color, tmux-256color et en couleurs directes (COLORTERM=truecolor ;
   la référence sous TERM=xterm-direct).
 - Lancement jusqu'au premier écran et mémoire résidente d'un vrai programme texte (comptes,
-  yams) contre le programme ncurses qui dessine le même écran.
+  yams) contre un programme C ncursesw qui montre le même premier écran (premier_ecran).
 - Les bancs des autres parties s'ils sont construits (fichiers de comptes, fenêtre...).
+- Enfin le tableau d'ensemble : chaque rapport avec son min–max sur des passages alternés,
+  et son objectif ; les bancs des autres parties y versent leurs lignes « TABLEAU|... ».
+
+Les références sont honnêtes : ncurses avec use_default_colors, avec et sans cases blanches
+dans la couleur du texte (même écran), en couleurs directes sous xterm-direct et xterm-direct2 :
+chaque étape compte contre la plus courte de ces façons.
 """
 
 import argparse
@@ -28,12 +34,14 @@ import termios
 import time
 
 FIN_ETAPE = b"\x1b_banc-fin\x1b\\"
-TERMINAUX = [  # nom affiché, environnement du projet, environnement de la référence
-    ("xterm-256color", {"TERM": "xterm-256color"}, {"TERM": "xterm-256color"}),
-    ("screen-256color", {"TERM": "screen-256color"}, {"TERM": "screen-256color"}),
-    ("tmux-256color", {"TERM": "tmux-256color"}, {"TERM": "tmux-256color"}),
-    ("truecolor", {"TERM": "xterm-256color", "COLORTERM": "truecolor"}, {"TERM": "xterm-direct", "COLORTERM": "truecolor"}),
+TERMINAUX = [  # nom affiché, environnement du projet, environnements de la référence (le plus court compte)
+    ("xterm-256color", {"TERM": "xterm-256color"}, [{"TERM": "xterm-256color"}]),
+    ("screen-256color", {"TERM": "screen-256color"}, [{"TERM": "screen-256color"}]),
+    ("tmux-256color", {"TERM": "tmux-256color"}, [{"TERM": "tmux-256color"}]),
+    ("truecolor", {"TERM": "xterm-256color", "COLORTERM": "truecolor"},
+     [{"TERM": "xterm-direct", "COLORTERM": "truecolor"}, {"TERM": "xterm-direct2", "COLORTERM": "truecolor"}]),
 ]
+TABLEAU = []  # (mesure, projet, référence, rapport médian, min, max, objectif)
 CALME = 0.3  # s sans octet : le premier écran est complet
 
 
@@ -139,7 +147,7 @@ def Banc_octets(construction, dossier, passages):
     projet = os.path.join(construction, "banc", "rejoue_projet")
     reference = os.path.join(construction, "banc", "rejoue_ncurses")
     print("\n## Octets envoyés au terminal : projet / ncurses (rapport min, médiane, max sur %d passages)" % passages)
-    pire = 0.0
+    pire = (0.0, 0, 0, "", 0.0, 0.0)
     for programme, film in films.items():
         noms = etapes[programme]
         print("\n%-26s" % programme + "".join("%-28s" % t[0] for t in TERMINAUX))
@@ -148,7 +156,10 @@ def Banc_octets(construction, dossier, passages):
             rapports, octets = [], None
             for _ in range(passages):
                 p = Octets_par_etape([projet, film], Environnement(env_projet), dossier)
-                n = Octets_par_etape([reference, film], Environnement(env_reference), dossier)
+                # Chaque étape contre la plus courte des façons de la référence.
+                essais = [Octets_par_etape([reference, film] + option, Environnement(e), dossier)
+                          for e in env_reference for option in ([], ["--blancs-du-texte"])]
+                n = [min(v) for v in zip(*essais)] if all(len(e) == len(noms) for e in essais) else []
                 if len(p) != len(noms) or len(n) != len(noms):
                     sys.exit("étapes manquantes (%s, %s) : %d et %d sur %d" % (programme, nom_terminal, len(p), len(n), len(noms)))
                 rapports.append([a / b if b else float("inf") for a, b in zip(p, n)])
@@ -159,10 +170,12 @@ def Banc_octets(construction, dossier, passages):
             for nom_terminal, _, _ in TERMINAUX:
                 (p, n), rapports = mesures[nom_terminal]
                 mini, med, maxi = Resume([r[i] for r in rapports])
-                pire = max(pire, med)
+                pire = max(pire, (med, p[i], n[i], "%s %s, %s" % (programme, nom, nom_terminal), mini, maxi))
                 ligne += "%-28s" % ("%5d/%-5d %.2f× (%.2f–%.2f)" % (p[i], n[i], med, mini, maxi))
             print(ligne)
-    print("\nplus grand rapport médian : %.2f×" % pire)
+    print("\nplus grand rapport médian : %.2f× (%s)" % (pire[0], pire[3]))
+    TABLEAU.append(("pire étape, octets (%s)" % pire[3], "%d o" % pire[1], "ncurses %d o" % pire[2], pire[0], pire[4],
+                    pire[5], "≤ 1,0×"))
 
 
 # Les touches de la session du film, telles qu'un terminal xterm les envoie.
@@ -204,11 +217,14 @@ def Banc_demarrage(construction, dossier, passages):
     print("\n## Lancement jusqu'au premier écran et mémoire résidente (xterm-256color, %d passages)" % passages)
     print("%-36s %-26s %-24s" % ("", "ms min / médiane / max", "RSS Mo min / méd. / max"))
     env = Environnement({"TERM": "xterm-256color"})
-    reference = os.path.join(construction, "banc", "rejoue_ncurses")
+    reference = os.path.join(construction, "banc", "premier_ecran")
     for programme in ("comptes", "yams"):
         vide = tempfile.mkdtemp(prefix="banc-demarrage-", dir=dossier)
+        page = os.path.join(dossier, programme + ".page")
+        subprocess.run([os.path.join(construction, "banc", "rejoue_ncurses"), os.path.join(dossier, programme + ".film"),
+                        "--blancs-du-texte", "--page", page], check=True)
         lignes = [("%s (projet)" % programme, [os.path.join(construction, programme, programme)]),
-                  ("ncurses, même premier écran", [reference, os.path.join(dossier, programme + ".film"), "--demarrage"])]
+                  ("C ncursesw, même premier écran", [reference, page])]
         # En alternance : une machine chargée pèse autant sur l'un que sur l'autre.
         mesures = {nom: [] for nom, _ in lignes}
         for _ in range(passages):
@@ -220,7 +236,16 @@ def Banc_demarrage(construction, dossier, passages):
             resumes.append((temps, rss))
             print("%-36s %6.2f / %6.2f / %6.2f    %5.2f / %5.2f / %5.2f" % ((nom,) + temps + rss))
         (tp, rp), (tn, rn) = resumes
-        print("  rapport %s / ncurses (médianes) : lancement %.2f×, RSS %.2f×" % (programme, tp[1] / tn[1], rp[1] / rn[1]))
+        nom_p, nom_r = lignes[0][0], lignes[1][0]
+        # Rapports par paire de passages alternés : leur étendue dit le bruit de la machine.
+        r_temps = Resume([a[0] / b[0] for a, b in zip(mesures[nom_p], mesures[nom_r])])
+        r_rss = Resume([a[1] / b[1] for a, b in zip(mesures[nom_p], mesures[nom_r])])
+        print("  rapport %s / C ncursesw (médianes) : lancement %.2f× (%.2f–%.2f), RSS %.2f× (%.2f–%.2f)"
+              % (programme, tp[1] / tn[1], r_temps[0], r_temps[2], rp[1] / rn[1], r_rss[0], r_rss[2]))
+        TABLEAU.append(("lancement jusqu'au premier écran (%s)" % programme, "%.2f ms" % tp[1], "C ncursesw %.2f ms" % tn[1],
+                        tp[1] / tn[1], r_temps[0], r_temps[2], "≤ 1,0×"))
+        TABLEAU.append(("mémoire résidente d'un programme texte (%s)" % programme, "%.2f Mo" % rp[1],
+                        "C ncursesw %.2f Mo" % rn[1], rp[1] / rn[1], r_rss[0], r_rss[2], "≤ 1,15×"))
 
 
 # Bancs des autres parties : (ce qu'ils mesurent, exécutable puis arguments, chemins dans la
@@ -231,6 +256,7 @@ AUTRES = [
     ("fenêtre contre SDL2 nu : démarrage, mémoire, fils, briques en jeu (son propre Xvfb)",
      ["pc/backends/fenetre/bench_fenetre_demarrage"], False),
     ("casse-briques : rythme de la boucle", ["briques/bench_briques"], False),
+    ("image au terminal : octets par image, contre chafa", ["briques/bench_image_terminal"], False),
 ]
 
 
@@ -252,7 +278,13 @@ def Autres_bancs(construction):
         print("\n### %s (%s)" % (quoi, chemins[0]))
         try:
             sortie = subprocess.run(argv, capture_output=True, text=True, timeout=600)
-            print((sortie.stdout.rstrip() or sortie.stderr.rstrip()) or "(rien d'imprimé)")
+            lignes = sortie.stdout.splitlines()
+            for l in lignes:
+                if l.startswith("TABLEAU|"):
+                    c = l.split("|")[1:]
+                    TABLEAU.append((c[0], c[1], c[2], float(c[3]), float(c[4]), float(c[5]), c[6]))
+            texte = "\n".join(l for l in lignes if not l.startswith("TABLEAU|")).rstrip()
+            print((texte or sortie.stderr.rstrip()) or "(rien d'imprimé)")
         except subprocess.TimeoutExpired:
             print("(plus de 600 s : abandonné)")
     autres = sorted(os.path.relpath(os.path.join(r, f), construction) for r, _, fs in os.walk(construction)
@@ -260,6 +292,14 @@ def Autres_bancs(construction):
                     and not f.endswith((".sh", ".py")))
     autres = [a for a in autres if a not in lances]
     print("\nautres exécutables de banc construits, non lancés ici : " + (", ".join(autres) if autres else "aucun"))
+
+
+def Imprime_tableau():
+    print("\n## Tableau d'ensemble (rapport des médianes, min–max des rapports par passage)\n")
+    print("| mesure | projet | référence | rapport (min–max) | objectif |")
+    print("| --- | --- | --- | --- | --- |")
+    for quoi, projet, reference, med, mini, maxi, objectif in TABLEAU:
+        print("| %s | %s | %s | %.2f× (%.2f–%.2f) | %s |" % (quoi, projet, reference, med, mini, maxi, objectif))
 
 
 def main():
@@ -277,6 +317,7 @@ def main():
         Banc_demarrage(construction, dossier, max(3 * a.passages, 11))
         if not a.sans_autres:
             Autres_bancs(construction)
+        Imprime_tableau()
     finally:
         shutil.rmtree(dossier, ignore_errors=True)
 

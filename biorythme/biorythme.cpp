@@ -11,15 +11,16 @@ void Lance_biorythme() {
     ecran::Choisit_forme_date(ecran::FORME_DATE::ANNEE_4_CHIFFRES);
     Ecran_titre();
     DATE naissance = Lit_naissance();
-    DATE examen = Lit_examen();
+    DATE examen = Lit_examen(naissance);
     for (;;) {
         std::int32_t nombre_jours = Rapport(naissance, examen);
         char choix = Trace_biorythme(examen, nombre_jours, Bissextile(examen.an));
         if (choix == 'F') return;
-        // L'autre date reste celle d'avant, même si son champ montre le masque vide.
+        // L'autre date reste celle d'avant, et son champ la montre.
         Ecran_titre();
-        if (choix == 'N') naissance = Lit_naissance();
-        else examen = Lit_examen();
+        Montre_date(choix == 'N' ? examen : naissance, choix != 'N');
+        if (choix == 'N') naissance = Lit_naissance(&examen);
+        else examen = Lit_examen(naissance);
     }
 }
 

@@ -94,7 +94,7 @@ char Attend_choix() {
 
 }  // namespace
 
-char Trace_biorythme(const DATE& examen, std::int32_t nombre_jours, bool bissextile) {
+void Dessine_biorythme(const DATE& examen, std::int32_t nombre_jours, bool bissextile) {
     int longueur_mois = Jours_du_mois(examen.mois, bissextile);
     Demarre_graphique();
     pc::clearviewport();
@@ -104,6 +104,10 @@ char Trace_biorythme(const DATE& examen, std::int32_t nombre_jours, bool bissext
     for (const CYCLE& c : CYCLES) Trace_cycle(c, nombre_jours);
     pc::setlinestyle(pc::SOLID_LINE, 0, pc::NORM_WIDTH);
     pc::outtextxy(8, 440, "Nouvelle date de Naissance (N), d'Examen (E) ou Fin (F)");
+}
+
+char Trace_biorythme(const DATE& examen, std::int32_t nombre_jours, bool bissextile) {
+    Dessine_biorythme(examen, nombre_jours, bissextile);
     char choix = Attend_choix();
     pc::closegraph();
     return choix;

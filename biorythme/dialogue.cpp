@@ -1,6 +1,7 @@
 #include "biorythme/dialogue.h"
 
 #include <cctype>
+#include <cstdio>
 #include <string>
 
 #include "ecran/ecran.h"
@@ -38,11 +39,33 @@ std::string Morceau(const std::string& texte, std::size_t debut, std::size_t lon
     return debut < texte.size() ? texte.substr(debut, longueur) : std::string();
 }
 
-DATE Lit_date(std::uint16_t ligne) {
-    ecran::TEXTE texte;
-    ecran::TOUCHE touche = 0;  // la touche de fin ne sert pas
-    ecran::Saisie(texte, 7, 0, COLONNE_CHAMP, ligne, 10, 10, 'D', 0, touche);
-    return {Valeur(Morceau(texte, 0, 2)), Valeur(Morceau(texte, 3, 2)), Valeur(Morceau(texte, 6, 4))};
+constexpr int COLONNE_MESSAGE = 63;  // après le champ, jusqu'au bord : 18 caractères
+
+void Message(std::uint16_t ligne, const std::string& texte) {
+    ecran::Ecrit_xy(COLONNE_MESSAGE, ligne, texte + std::string(18 - texte.size(), ' '), pc::Attribut_texte());
+}
+
+std::int32_t Numero(const DATE& d) { return Numero_jour(d.jour, d.mois, d.an); }
+
+// Une date refusée (impossible, ou dans le mauvais ordre avec l'autre) se dit au bout de
+// sa ligne et la saisie reprend sur le champ vidé.
+DATE Lit_date(std::uint16_t ligne, const DATE* pas_apres, const DATE* pas_avant) {
+    for (;;) {
+        ecran::TEXTE texte;
+        ecran::TOUCHE touche = 0;  // la touche de fin ne sert pas
+        ecran::Saisie(texte, 7, 0, COLONNE_CHAMP, ligne, 10, 10, 'C', 0, touche);
+        ecran::Complete_date(texte);
+        const DATE d{Valeur(Morceau(texte, 0, 2)), Valeur(Morceau(texte, 3, 2)), Valeur(Morceau(texte, 6, 4))};
+        const char* refus = !ecran::Date_valide(texte)                         ? "Date impossible"
+                            : pas_apres && Numero(d) > Numero(*pas_apres) ? "Apr\x8As l'examen"
+                            : pas_avant && Numero(d) < Numero(*pas_avant) ? "Avant la naissance"
+                                                                          : nullptr;
+        if (!refus) {
+            Message(ligne, "");
+            return d;
+        }
+        Message(ligne, refus);
+    }
 }
 
 void Ecrit_ligne(int colonne, int ligne, const char* debut, std::int32_t nombre, const std::string& suite) {
@@ -73,8 +96,14 @@ void Ecran_titre() {
     Ecrit_centre(16, "          et la date d'examen   \xDC\xDC/\xDC\xDC/\xDC\xDC\xDC\xDC");
 }
 
-DATE Lit_naissance() { return Lit_date(14); }
-DATE Lit_examen() { return Lit_date(16); }
+DATE Lit_naissance(const DATE* examen) { return Lit_date(14, examen, nullptr); }
+DATE Lit_examen(const DATE& naissance) { return Lit_date(16, nullptr, &naissance); }
+
+void Montre_date(const DATE& date, bool naissance) {
+    char texte[16];
+    std::snprintf(texte, sizeof texte, "%02d/%02d/%04d", date.jour, date.mois, date.an);
+    ecran::Ecrit_xy(COLONNE_CHAMP, naissance ? 14 : 16, texte, pc::Attribut_texte());
+}
 
 std::int32_t Rapport(const DATE& naissance, const DATE& examen) {
     std::string texte_naissance = Date_en_clair(naissance.jour, naissance.mois, naissance.an);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "pc/fichiers/fichiers_dos.h"
+#include "pc/texte/bios.h"
 #include "pc/temps/horloge.h"
 #include "pc/temps/ports.h"
 #include "pc/programme/programme.h"
@@ -13,11 +14,13 @@ namespace briques {
 
 std::int16_t HEUREDEBUT = 0;
 std::int16_t MINUIT = 0;
+bool ATTENTE_INTERROMPUE = false;
 
 namespace {
 
 constexpr std::uint8_t COMMANDE_COMPTEUR_2 = 0xB6;  // compteur 2, octet bas puis haut, mode 3, binaire
 constexpr std::uint8_t BITS_HAUT_PARLEUR = 0x03;    // porte du compteur 2 et données
+constexpr std::uint16_t ECHAP = 0x011B;
 
 template <std::size_t N, typename T>
 const T* Cherche(const std::array<T, N>& table, const std::string& nom) {
@@ -58,9 +61,16 @@ void MUSIQUE(std::string_view fichier) {
         return;
     }
     // La lecture s'arrête à la fin du texte (Ctrl+Z compris) ou à un défaut du disque.
+    // Une touche arrête la mélodie sur-le-champ et n'est pas gardée : une seconde Entrée
+    // ne relance pas la mélodie derrière la première. Échap quitte aussi le jeu.
     std::string ligne;
-    for (bool fin = false; pc::Dos_lit_ligne(f, ligne, fin) == pc::DOS_OK && !fin;) Joue_ligne(ligne);
+    ATTENTE_INTERROMPUE = false;
+    for (bool fin = false; !ATTENTE_INTERROMPUE && pc::Dos_lit_ligne(f, ligne, fin) == pc::DOS_OK && !fin;)
+        Joue_ligne(ligne);
     pc::Dos_ferme(f);
+    if (!ATTENTE_INTERROMPUE) return;
+    ATTENTE_INTERROMPUE = false;
+    if (pc::Bios_lit_clavier() == ECHAP) pc::Termine(0);
 }
 
 void JOUE(std::uint16_t freq, float duree) {
@@ -87,7 +97,12 @@ void DELAI(float d) {
     MINUIT = 0;
     std::int32_t valfindx = std::int32_t{l.dx} + incdx;
     // Chaque lecture des tops dort jusqu'au suivant : cette boucle ne tourne pas à vide.
+    // Une touche l'écourte : la mélodie s'arrête au top suivant.
     while (HORLOGE() < valfindx) {
+        if (pc::Bios_touche_prete()) {
+            ATTENTE_INTERROMPUE = true;
+            return;
+        }
     }
 }
 

@@ -62,6 +62,8 @@ inline constexpr std::array<DUREE_NOMMEE, 21> DUREE = {{
 // État d'une attente en cours : mot haut des tops au départ, minuit passé depuis.
 extern std::int16_t HEUREDEBUT;
 extern std::int16_t MINUIT;
+// DELAI s'est arrêté avant la fin sur une touche (laissée au tampon).
+extern bool ATTENTE_INTERROMPUE;
 
 // Joue le fichier de mélodie (dossier courant, sinon les données installées du jeu).
 void MUSIQUE(std::string_view fichier);

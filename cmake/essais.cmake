@@ -6,7 +6,7 @@
 option(PC_ESSAIS "Déclarer les essais quand leurs outils sont là" ON)
 
 # Ce que les essais seuls demandent ; scripts/paquets-debian-essais.txt les fournit.
-set(PAQUETS_CMAKE_D_ESSAI GTest Python3 X11 PNG)
+set(PAQUETS_CMAKE_D_ESSAI GTest Python3 X11)
 set(PROGRAMMES_D_ESSAI tmux Xvfb xdotool xterm kitty desktop-file-validate appstreamcli man hledger faketime lintian)
 
 set(ESSAIS_MANQUANTS)
@@ -57,7 +57,7 @@ macro(find_package nom)
     _find_package(${ARGV})
   endif()
 endmacro()
-foreach(cible GTest::gtest GTest::gtest_main GTest::gmock X11::X11 PNG::PNG)
+foreach(cible GTest::gtest GTest::gtest_main GTest::gmock X11::X11)
   add_library(${cible} INTERFACE IMPORTED)
 endforeach()
 # Un outil d'essai manquant n'arrête pas la configuration.

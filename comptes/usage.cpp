@@ -7,13 +7,18 @@ const pc::USAGE USAGE_PROGRAMME = {
     "Registre de comptes bancaires : pour chaque usager, jusqu'à dix comptes, avec les\n"
     "soldes, les coches et le rapprochement.\n",
     "        comptes --liste USAGER\n"
-    "        comptes --exporte csv|qif|ledger USAGER [COMPTE] [--archives]\n",
+    "        comptes --exporte csv|csv-fr|qif|ledger USAGER [COMPTE] [--archives] [--devise EUR]\n"
+    "        comptes --importe ofx|qif|csv USAGER COMPTE FICHIER [--essai] [--solde MONTANT]\n",
     "  --liste USAGER\n"
     "             liste les comptes de l'usager et leurs soldes\n"
-    "  --exporte csv|qif|ledger USAGER [COMPTE] [--archives]\n"
+    "  --exporte csv|csv-fr|qif|ledger USAGER [COMPTE] [--archives] [--devise EUR]\n"
     "             exporte vers la sortie standard, en UTF-8 : tous les comptes, ou le\n"
     "             COMPTE de 1 à 10 ; --archives met d'abord les archives d'année\n"
-    "             (rien n'est écrit dans le dossier)\n",
+    "             (rien n'est écrit dans le dossier) ; csv-fr pour un tableur français\n"
+    "  --importe ofx|qif|csv USAGER COMPTE FICHIER [--essai] [--solde MONTANT]\n"
+    "             importe un relevé de la banque : ce qui est déjà tapé est coché X,\n"
+    "             le reste ajouté coché ; CSV : --colonnes, --separateur, --encodage,\n"
+    "             --saute, retenus par compte ; QIF : --compte-qif NOM\n",
     "  Ins        ajoute des opérations sous la courante\n"
     "  F8         modifie l'opération courante ; Suppr l'efface\n"
     "  F3         fait tourner la coche (X pointée, @ rapprochée)\n"

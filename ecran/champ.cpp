@@ -28,12 +28,14 @@ public:
     void Prend(const TEXTE& texte) { tampon = texte.substr(0, longueur); }
 
     void Va_debut() {
+        au_bout = false;
         col_curseur = colonne;
         decalage = 0;
         Dessine();
     }
 
     void Va_fin() {
+        au_bout = false;
         const int n = Longueur();
         if (n > largeur) {
             decalage = n - largeur;
@@ -47,7 +49,9 @@ public:
     }
 
     void Recule() {
-        if (col_curseur > colonne) {
+        if (au_bout) {
+            au_bout = false;
+        } else if (col_curseur > colonne) {
             Va(--col_curseur);
         } else if (decalage > 0) {
             --decalage;
@@ -56,9 +60,14 @@ public:
     }
 
     void Avance() {
-        // Pas au-delà du caractère qui suit le texte ; en dernière colonne, pas au-delà de la
-        // dernière place permise. Un champ plus large que la longueur garde la place d'après.
-        if (P() > Longueur() || (Q() == largeur && P() >= longueur)) return;
+        // Pas au-delà du caractère qui suit le texte. En dernière colonne sur la dernière
+        // place permise, un texte plein passe « au bout » : le curseur reste sur la colonne
+        // mais se tient après le dernier caractère, qu'une frappe ne remplace donc pas.
+        if (P() > Longueur()) return;
+        if (Q() == largeur && P() >= longueur) {
+            au_bout = Longueur() == longueur;
+            return;
+        }
         if (col_curseur < colonne + largeur - 1) {
             Va(++col_curseur);
             return;
@@ -95,7 +104,11 @@ public:
             decalage = 0;
         }
         const int p = P();
-        if (Longueur() >= longueur && (insertion || p > Longueur())) return;
+        // Champ plein : la sonnerie, et le texte tel qu'il était.
+        if (Longueur() >= longueur && (insertion || p > Longueur())) {
+            pc::Sonnerie();
+            return;
+        }
         const char c = static_cast<char>(k);
         if (p > Longueur())
             tampon += c;
@@ -124,7 +137,7 @@ public:
 private:
     int Longueur() const { return static_cast<int>(tampon.size()); }
     int Q() const { return col_curseur - colonne + 1; }
-    int P() const { return Q() + decalage; }
+    int P() const { return Q() + decalage + (au_bout ? 1 : 0); }
     void Va(int col) const { Place_curseur(static_cast<std::uint8_t>(col), static_cast<std::uint8_t>(ligne)); }
 
     // La fenêtre visible du tampon, complétée de blancs jusqu'au bout du champ.
@@ -141,14 +154,16 @@ private:
     int decalage = 0;
     int col_curseur;
     bool insertion = false;
+    bool au_bout = false;
     bool fini = false;
     bool remplace = false;
     TOUCHE touche = 0;
 };
 
-void Traite(PASSE& passe, TOUCHE k) {
-    if (k == T_DEBUT || k == T_FIN || k == T_GAUCHE || k == T_DROITE || k == T_SUPPR || k == T_RETOUR_ARRIERE)
-        passe.Garde_depart();
+// Une touche étendue édite, finit la saisie, ou sonne : jamais elle n'entre son code
+// comme un caractère (F10 donnerait ╜) ; seul un caractère tapé entre dans le texte.
+void Traite_etendue(PASSE& passe, TOUCHE k) {
+    if (k == T_DEBUT || k == T_FIN || k == T_GAUCHE || k == T_DROITE || k == T_SUPPR) passe.Garde_depart();
     switch (k) {
         case T_DEBUT: passe.Va_debut(); break;
         case T_FIN: passe.Va_fin(); break;
@@ -156,13 +171,43 @@ void Traite(PASSE& passe, TOUCHE k) {
         case T_DROITE: passe.Avance(); break;
         case T_SUPPR: passe.Supprime(); break;
         case T_INSER: passe.Bascule_insertion(); break;
-        case T_ENTREE: case T_ECHAP: case T_HAUT: case T_BAS: passe.Termine(k); break;
-        case T_RETOUR_ARRIERE: passe.Retour_arriere(); break;
+        case T_HAUT: case T_BAS: passe.Termine(k); break;
+        default:
+            if (Finit_la_saisie(k))
+                passe.Termine(k);
+            else
+                pc::Sonnerie();
+            break;
+    }
+}
+
+void Traite(PASSE& passe, TOUCHE k, bool etendue) {
+    if (etendue) {
+        Traite_etendue(passe, k);
+        return;
+    }
+    switch (k) {
+        case T_ENTREE: case T_ECHAP: passe.Termine(k); break;
+        case T_RETOUR_ARRIERE:
+            passe.Garde_depart();
+            passe.Retour_arriere();
+            break;
         default: passe.Tape_caractere(k); break;
     }
 }
 
+std::bitset<256>& Fins_en_plus() {
+    static std::bitset<256> fins;
+    return fins;
+}
+
 }  // namespace
+
+FINS_DE_SAISIE::FINS_DE_SAISIE(std::initializer_list<TOUCHE> touches) : avant(Fins_en_plus()) {
+    for (TOUCHE t : touches) Fins_en_plus().set(t);
+}
+FINS_DE_SAISIE::~FINS_DE_SAISIE() { Fins_en_plus() = avant; }
+bool Finit_la_saisie(TOUCHE touche) { return Fins_en_plus()[touche]; }
 
 std::bitset<256>& Caracteres_permis() {
     static std::bitset<256> permis;
@@ -180,7 +225,11 @@ void Edite_champ(TEXTE& texte, std::uint8_t couleur_texte, std::uint8_t couleur_
     passe.Va_debut();
     if (remplace_au_debut) passe.Remplace_au_debut();
     // Lit_touche bloque : rien ne tourne pendant l'attente.
-    while (!passe.Fini()) Traite(passe, Lit_touche());
+    while (!passe.Fini()) {
+        bool etendue = false;
+        const TOUCHE k = Lit_touche(etendue);
+        Traite(passe, k, etendue);
+    }
     texte = passe.Tampon();
     touche = passe.Touche();
     Forme_curseur(0, 7);

@@ -1,6 +1,8 @@
 // La boîte à outils de la console : écran, clavier, textes, dates et saisie de champs.
 #pragma once
+#include <bitset>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 
 namespace ecran {
@@ -13,7 +15,7 @@ constexpr std::size_t LONGUEUR_MAX = 255;
 using TOUCHE = std::uint8_t;
 
 constexpr TOUCHE T_RETOUR_ARRIERE = 8, T_TAB = 9, T_ENTREE = 13, T_ECHAP = 27;
-constexpr TOUCHE T_MAJ_TAB = 134;
+constexpr TOUCHE T_ALT_RETOUR_ARRIERE = 133, T_MAJ_TAB = 134;
 constexpr TOUCHE T_F1 = 180, T_F2 = 181, T_F3 = 182, T_F4 = 183, T_F5 = 184;
 constexpr TOUCHE T_F6 = 185, T_F7 = 186, T_F8 = 187, T_F9 = 188, T_F10 = 189;
 constexpr TOUCHE T_F11 = 190, T_F12 = 191;
@@ -30,6 +32,10 @@ void Curseur(bool visible);
 void Couleurs(std::uint8_t couleur_texte, std::uint8_t couleur_fond);
 TOUCHE Code_touche(std::uint8_t balayage);
 TOUCHE Lit_touche();
+// Comme Lit_touche ; etendue dit si la touche n'a pas de caractère (fonction, curseur) :
+// F10 (189) se distingue ainsi de ╜ tapé par Alt et le pavé numérique. Alt+Retour arrière,
+// que la table des codes ne liste pas, y rend T_ALT_RETOUR_ARRIERE (le code de à, étendu).
+TOUCHE Lit_touche(bool& etendue);
 
 // --- Pages, attributs et état du clavier ---
 void Page_active(std::uint8_t page);
@@ -75,7 +81,37 @@ void Complete_date(TEXTE& texte);
 bool Date_valide(const TEXTE& texte);
 
 // --- Saisie d'un champ ---
-// genre 'C' texte, 'N' nombre, 'D' date ; touche : Entrée, Échap, Haut ou Bas, celle qui a fini.
+// Les touches étendues qui, en plus d'Entrée, Échap, Haut et Bas, finissent une saisie, le
+// temps de la vie de l'objet : celles que la boucle de l'appelant traite (F10 du registre).
+// Toute autre touche étendue qui n'édite pas est refusée par la sonnerie.
+class FINS_DE_SAISIE {
+public:
+    explicit FINS_DE_SAISIE(std::initializer_list<TOUCHE> touches);
+    ~FINS_DE_SAISIE();
+    FINS_DE_SAISIE(const FINS_DE_SAISIE&) = delete;
+    FINS_DE_SAISIE& operator=(const FINS_DE_SAISIE&) = delete;
+
+private:
+    std::bitset<256> avant;
+};
+bool Finit_la_saisie(TOUCHE touche);
+
+// Ce que l'appelant dit d'un texte refusé ('D' : une date invalide, 'N' : un nombre qui ne
+// se lit pas), le temps de la vie de l'objet ; sans lui, un nombre refusé sonne seulement.
+using REFUS_DE_SAISIE = void (*)(char genre, const TEXTE& texte);
+class SUR_REFUS {
+public:
+    explicit SUR_REFUS(REFUS_DE_SAISIE refus);
+    ~SUR_REFUS();
+    SUR_REFUS(const SUR_REFUS&) = delete;
+    SUR_REFUS& operator=(const SUR_REFUS&) = delete;
+
+private:
+    REFUS_DE_SAISIE avant;
+};
+
+// genre 'C' texte, 'N' nombre, 'D' date ; touche : Entrée, Échap, Haut ou Bas, celle qui a fini
+// (ou une touche de FINS_DE_SAISIE).
 void Saisie(TEXTE& texte, std::uint16_t couleur_texte, std::uint16_t couleur_fond, std::uint16_t colonne,
             std::uint16_t ligne, std::uint16_t largeur, std::uint16_t longueur, char genre,
             std::uint8_t decimales, TOUCHE& touche);

@@ -59,6 +59,15 @@ TEXTE Ecrit_decimal(DECIMAL d, std::uint8_t decimales) {
 
 bool Blanc(const TEXTE& texte) { return texte.find_first_not_of(' ') == TEXTE::npos; }
 
+REFUS_DE_SAISIE refus_de_saisie = nullptr;
+
+void Refuse(char genre, const TEXTE& texte) {
+    if (refus_de_saisie)
+        refus_de_saisie(genre, texte);
+    else if (genre == 'N')
+        pc::Sonnerie();
+}
+
 // Un nombre : le premier caractère tapé remplace le texte de départ. Entrée sur un texte
 // qui ne se lit pas comme un nombre sonne et reprend l'édition sur ce texte, pour qu'un
 // montant mal tapé ne devienne pas 0 ; un champ vide vaut 0. Échap, Haut et Bas finissent
@@ -73,11 +82,12 @@ void Saisit_nombre(TEXTE& texte, std::uint8_t decimales, TOUCHE& touche, const s
             texte = Ecrit_decimal(d, decimales);
             return;
         }
-        if (Blanc(texte) || touche != T_ENTREE) {
+        // Une touche de fin de l'appelant (F10) vaut Entrée : elle garde le montant tapé.
+        if (Blanc(texte) || (touche != T_ENTREE && !Finit_la_saisie(touche))) {
             texte = Ecrit_decimal(DECIMAL{false, "0", 1}, decimales);
             return;
         }
-        pc::Sonnerie();
+        Refuse('N', texte);
     }
 }
 
@@ -88,12 +98,14 @@ void Saisit_date(TEXTE& texte, TOUCHE& touche, bool vide_sur_echap, const std::f
     Permet('-', '9');
     for (;;) {
         edite();
-        if (vide_sur_echap && touche == T_ECHAP && Blanc(texte)) {
+        if (vide_sur_echap && (touche == T_ECHAP || Finit_la_saisie(touche)) && Blanc(texte)) {
             texte.clear();
             return;
         }
+        const TEXTE tape = texte;
         Complete_date(texte);
         if (Date_valide(texte)) return;
+        if (!Blanc(tape)) Refuse('D', texte.empty() ? tape : texte);
     }
 }
 
@@ -131,6 +143,9 @@ void Saisit_selon(TEXTE& texte, std::uint16_t couleur_texte, std::uint16_t coule
 }
 
 }  // namespace
+
+SUR_REFUS::SUR_REFUS(REFUS_DE_SAISIE refus) : avant(refus_de_saisie) { refus_de_saisie = refus; }
+SUR_REFUS::~SUR_REFUS() { refus_de_saisie = avant; }
 
 void Saisie(TEXTE& texte, std::uint16_t couleur_texte, std::uint16_t couleur_fond, std::uint16_t colonne,
             std::uint16_t ligne, std::uint16_t largeur, std::uint16_t longueur, char genre,

@@ -42,4 +42,13 @@ TOUCHE Lit_touche() {
     return Code_touche(pc::Lit_caractere());
 }
 
+TOUCHE Lit_touche(bool& etendue) {
+    std::uint8_t c = pc::Lit_caractere();
+    etendue = c == 0;
+    if (!etendue) return c;
+    const std::uint8_t balayage = pc::Lit_caractere();
+    constexpr std::uint8_t BALAYAGE_RETOUR_ARRIERE = 14;
+    return balayage == BALAYAGE_RETOUR_ARRIERE ? T_ALT_RETOUR_ARRIERE : Code_touche(balayage);
+}
+
 }  // namespace ecran

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "pc/cp437.h"
+
 namespace pc {
 namespace {
 
@@ -18,6 +20,8 @@ BACKEND& Backend() {
     }
     return *backend_installe;
 }
+
+void BACKEND::Sortie_standard_utf8(std::string_view utf8) { Sortie_standard(Utf8_vers_cp437(utf8)); }
 
 void Installe_backend(BACKEND* backend) { backend_installe = backend; }
 

@@ -1,6 +1,7 @@
 // Ce qu'un pilote (terminal, fenêtre, simulé) fournit à la machine émulée.
 #pragma once
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace pc {
@@ -30,6 +31,12 @@ public:
 
     virtual void Sonnerie() = 0;
     virtual void Sortie_standard(std::string_view cp437) = 0;
+    // Octets déjà en UTF-8 (un fichier exporté avec sa marque d'ordre) : par défaut
+    // ramenés à la page 437 ; le pilote sans écran les écrit tels quels.
+    virtual void Sortie_standard_utf8(std::string_view utf8);
+    // Tout ce qui est parti vers la sortie standard est écrit : vide si oui, sinon la
+    // raison (disque plein...). Seul le pilote sans écran écrit vers un fichier.
+    virtual std::string Vide_sortie_standard() { return {}; }
 
     // Rend l'appareil (terminal, fenêtre) puis termine le processus par exit
     // (c'est pendant exit que s'écrit le rapport de Termine_sur_erreur).

@@ -4,7 +4,9 @@
 #include "pc/texte/console.h"
 #include "yams/affichage.h"
 #include "yams/dialogues.h"
+#include "yams/cache_expert.h"
 #include "yams/ordinateur.h"
+#include "yams/pas_a_pas.h"
 
 namespace yams {
 namespace {
@@ -16,6 +18,27 @@ void Tour_humain(PARTIE& partie) {
     partie.decompte = Regroupe(partie.des);
 }
 
+// La table se calcule au premier tour de l'expert, quand le cache ne l'a pas encore.
+void Previent_calcul() {
+    Efface_ligne(25);
+    pc::Ecrit_console(" L'ORDINATEUR APPREND A JOUER (UNE FOIS, MOINS D'UNE MINUTE)...");
+    pc::Attend_ms(1);
+}
+
+STRATEGIE& Strategie(const PARTIE& partie) {
+    static STRATEGIE_ORIGINE origine;
+    if (!partie.expert) return origine;
+    static STRATEGIE_EXPERTE experte(expert::Table_expert(Previent_calcul));
+    return experte;
+}
+
+void Tour_automatique(PARTIE& partie) {
+    if (!partie.expert && !partie.pas_a_pas) return Tour_ordinateur(partie);
+    STRATEGIE& strategie = Strategie(partie);
+    if (partie.pas_a_pas) Tour_pas_a_pas(partie, strategie);
+    else Tour_silencieux(partie, strategie);
+}
+
 void Joue_tour(PARTIE& partie) {
     Efface_ligne(23);
     pc::Va_xy(Colonne_joueur(partie.joueur) - 1, 23);
@@ -23,7 +46,7 @@ void Joue_tour(PARTIE& partie) {
     if (partie.Tour_de_l_ordinateur()) {
         Premier_lancer(partie);
         partie.decompte = Regroupe(partie.des);
-        Tour_ordinateur(partie);
+        Tour_automatique(partie);
     } else {
         Tour_humain(partie);
     }
@@ -59,9 +82,13 @@ void Joue_partie(PARTIE& partie) {
     Annonce_gagnant(partie);
 }
 
-void Joue_yams() {
+void Joue_yams() { Joue_yams_en_mode(false, false); }
+
+void Joue_yams_en_mode(bool expert, bool pas_a_pas) {
     ecran::Couleurs(11, 0);  // une seule fois : les parties suivantes gardent les couleurs laissées
     PARTIE partie;
+    partie.expert = expert;
+    partie.pas_a_pas = pas_a_pas;
     do Joue_partie(partie);
     while (Demande_rejouer());
 }

@@ -26,6 +26,14 @@ int Demande_nombre_joueurs() {
         pc::Ecrit_console("COMBIEN DE JOUEURS? ");
         std::uint8_t reponse = Lit_reponse();
         if (reponse == ECHAP) pc::Termine(0);
+        if (reponse >= '0' && reponse <= '9' && (reponse < '1' || reponse > '0' + NB_HUMAINS_MAX)) {
+            // Un nombre refusé se dit sur la ligne de la question, puis elle revient.
+            Accuse_reception(reponse);
+            pc::Ecrit_console("  DE 1 A 5 JOUEURS S.V.P.");
+            pc::Attend_ms(PAUSE_MS * 2);
+            Efface_ligne(25);
+            continue;
+        }
         if (reponse < '1' || reponse > '0' + NB_HUMAINS_MAX) continue;
         Accuse_reception(reponse);
         return reponse - '0';
@@ -38,7 +46,14 @@ std::string Demande_nom(int numero) {
         pc::Ecrit_console(numero);
         pc::Ecrit_console(" NOM  S.V.P.  ");
         // La frappe s'arrête au bord de la ligne : l'écho ne fait pas défiler la feuille.
-        std::string nom = pc::Lit_ligne(80 - pc::Colonne_console()).substr(0, LONGUEUR_NOM);
+        const std::string tape = pc::Lit_ligne(80 - pc::Colonne_console());
+        const std::string nom = tape.substr(0, LONGUEUR_NOM);
+        if (tape.size() > LONGUEUR_NOM) {
+            // La feuille n'a que neuf caractères par nom : on dit ce qui en reste.
+            Efface_ligne(24);
+            pc::Ecrit_console("NOM COUPE A 9 CARACTERES : " + nom);
+            pc::Attend_ms(PAUSE_MS * 2);
+        }
         Efface_ligne(24);
         if (!nom.empty()) return nom;
     }
@@ -99,7 +114,8 @@ void Demande_case(PARTIE& partie) {
     do {
         Efface_ligne(25);
         pc::Ecrit_console(" OU PLACER LE RESULTAT? ");
-        std::uint8_t touche = Attend_parmi("123456789ABCD");
+        std::uint8_t touche = Attend_parmi("123456789ABCDabcd");
+        if (touche >= 'a') touche = static_cast<std::uint8_t>(touche - 'a' + 'A');
         Accuse_reception(touche);
         partie.case_jouee = touche <= '9' ? touche - '0' : touche - 'A' + MINI;
     } while (!Case_libre(partie.feuille, partie.case_jouee, partie.joueur));

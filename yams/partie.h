@@ -25,6 +25,9 @@ struct PARTIE {
     std::array<std::string, NB_JOUEURS_MAX> noms_joueurs;  // page 437, 1 à 7 rangés de 0 à 6
     bool fin_partie = false;
     HASARD hasard;
+    // Modes de la ligne de commande : l'ordinateur expert, son tour montré pas à pas.
+    bool expert = false;
+    bool pas_a_pas = false;
 
     const std::string& Nom(int numero) const { return noms_joueurs[numero - 1]; }
     bool Tour_de_l_ordinateur() const { return contre_ordinateur && joueur == nb_joueurs; }

@@ -198,13 +198,34 @@ TEST(Biorythme, LeJourDeLaNaissanceLesCourbesPartentDeZero) {
         for (int y = 171; y <= 178; ++y) EXPECT_FALSE(Allume(image, x, y)) << x << "," << y;
 }
 
-// Examen avant la naissance : l'écart est négatif et les courbes le suivent sans bornes.
-TEST(Biorythme, ExamenAvantLaNaissance) {
+// Une date impossible, un examen avant la naissance ou une naissance après l'examen gardé
+// sont refusés avec un message au bout de la ligne ; la saisie reprend sur le champ vidé.
+TEST(Biorythme, DatesRefuseesAvecUnMessage) {
+    struct CAS {
+        std::vector<std::string> dates;
+        int ligne;
+        const char* message;
+    };
+    const CAS cas[] = {
+        {{"01/01/1990", "01/01/1950"}, 16, "Avant la naissance"},
+        {{"31/02/1990"}, 14, "Date impossible   "},
+        {{"ab/cd/efgh"}, 14, "Date impossible   "},
+        {{"01/01/1950", "29/02/1991"}, 16, "Date impossible   "},
+    };
+    for (const CAS& c : cas) {
+        SIMULE s;
+        EXPECT_EQ(Deroule(s, c.dates, ""), -1);  // la même question attend encore
+        EXPECT_EQ(Cases(s, c.ligne, 63, 18), c.message) << c.dates.back();
+        EXPECT_EQ(Cases(s, c.ligne, 52, 10), std::string(10, ' '));
+    }
+    // Après le refus, une date juste passe et le message s'efface.
     SIMULE s;
-    ASSERT_EQ(Deroule(s, {"01/01/1990", "01/01/1950"}, " f"), 0);
-    EXPECT_EQ(Cases(s, 22, 33, 11), "est :-14610");
-    const IMAGE& image = s.images_fermees.at(0);
-    for (int k = 0; k <= 496; k += 31) EXPECT_TRUE(Allume(image, 64 + k, Ordonnee(-14610, k / 16.0, 23))) << k;
+    ASSERT_EQ(Deroule(s, {"01/01/1990", "01/01/1950", "01/01/2000"}, " f"), 0);
+    EXPECT_EQ(Cases(s, 22, 33, 10), "est :3652 ");
+    // Avec N, une naissance après l'examen gardé est refusée à son tour.
+    SIMULE n;
+    EXPECT_EQ(Deroule(n, {"01/01/1950", "01/01/1990"}, " n02/01/1990\r"), -1);
+    EXPECT_EQ(Cases(n, 14, 63, 18), "Après l'examen    ");
 }
 
 // Une année à deux chiffres n'est pas une date de la forme jj/mm/aaaa : le champ se vide et
@@ -230,8 +251,8 @@ TEST(Biorythme, NouvellesDatesPuisFinEnMinuscules) {
     EXPECT_EQ(Cases(s, 18, 11, 51), "Le numéro du premier jour est 715875 1 Janvier 1960");
     EXPECT_EQ(Cases(s, 21, 33, 26), "et le Mardi 2 Janvier 1990");
     EXPECT_EQ(Cases(s, 22, 33, 10), "est :10959");
-    // Le dernier titre : seule la date d'examen a été saisie, la naissance montre son masque.
-    EXPECT_EQ(Cases(s, 14, 52, 10), "▄▄/▄▄/▄▄▄▄");
+    // Le dernier titre : seule la date d'examen a été saisie, la naissance gardée se montre.
+    EXPECT_EQ(Cases(s, 14, 52, 10), "01/01/1960");
     EXPECT_EQ(Cases(s, 16, 52, 10), "02/01/1990");
     EXPECT_FALSE(pc::Ecran().mode_graphique);
 }
@@ -260,3 +281,54 @@ TEST(Biorythme, EcranTitre) {
 }
 
 }  // namespace
+
+#ifdef PROGRAMME_BIORYTHME
+#include <png.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+
+#include "pc/graphique/palette.h"
+
+namespace {
+
+// --png, lancé sans terminal ni affichage, écrit l'image même que montre le jeu au clavier.
+TEST_F(Biorythme1950_1990, LeGraphiqueEnPngEstLImageDuJeuPixelPourPixel) {
+    const std::filesystem::path fichier = std::filesystem::temp_directory_path() / "biorythme_essai_png.png";
+    const std::string commande = std::string("env -u DISPLAY -u WAYLAND_DISPLAY ") + PROGRAMME_BIORYTHME +
+                                 " --png " + fichier.string() + " 01/01/1950 01/01/1990 </dev/null";
+    ASSERT_EQ(std::system(commande.c_str()), 0);
+    png_image lue{};
+    lue.version = PNG_IMAGE_VERSION;
+    ASSERT_TRUE(png_image_begin_read_from_file(&lue, fichier.c_str()));
+    lue.format = PNG_FORMAT_RGB;
+    std::vector<png_byte> rvb(PNG_IMAGE_SIZE(lue));
+    ASSERT_TRUE(png_image_finish_read(&lue, nullptr, rvb.data(), 0, nullptr));
+    std::filesystem::remove(fichier);
+    ASSERT_EQ(lue.width, 640u);
+    ASSERT_EQ(lue.height, 480u);
+    int differents = 0;
+    for (int y = 0; y < 480; ++y)
+        for (int x = 0; x < 640; ++x) {
+            const std::uint32_t attendu = pc::PALETTE_VGA[image->Pixel(x, y)];
+            const png_byte* p = &rvb[3 * (y * 640 + x)];
+            differents += ((p[0] << 16) | (p[1] << 8) | p[2]) != attendu;
+        }
+    EXPECT_EQ(differents, 0);
+    // En PDF, une page à la taille de l'image.
+    const std::filesystem::path pdf = std::filesystem::temp_directory_path() / "biorythme_essai_pdf.pdf";
+    ASSERT_EQ(std::system((std::string(PROGRAMME_BIORYTHME) + " --pdf " + pdf.string() + " 01/01/1950 01/01/1990").c_str()), 0);
+    std::ifstream lu(pdf, std::ios::binary);
+    const std::string contenu((std::istreambuf_iterator<char>(lu)), std::istreambuf_iterator<char>());
+    std::filesystem::remove(pdf);
+    EXPECT_EQ(contenu.rfind("%PDF-", 0), 0u);
+    EXPECT_NE(contenu.find("/MediaBox [ 0 0 640 480 ]"), std::string::npos);
+    // Une date refusée : statut 64, aucun fichier.
+    EXPECT_NE(std::system((std::string(PROGRAMME_BIORYTHME) + " --png " + fichier.string() +
+                           " 01/01/1990 01/01/1950 2>/dev/null").c_str()), 0);
+    EXPECT_FALSE(std::filesystem::exists(fichier));
+}
+
+}  // namespace
+#endif

@@ -100,6 +100,27 @@ void Mesure(const CAS& c, const std::vector<std::vector<std::uint8_t>>& images) 
 
 }  // namespace
 
+// Une image entière en symboles : les octets du projet (effacement compris) contre ce
+// qu'écrit chafa des mêmes cases (mêmes symboles, mêmes couleurs).
+void Contre_chafa(const char* nom, COULEURS couleurs, const std::vector<std::uint8_t>& pixels) {
+    GRAPHIQUE_TERMINAL g(PROTOCOLE::SYMBOLES, couleurs, false);
+    g.Dimensionne(80, 25, 8, 16);
+    std::string s;
+    g.Dessine(pixels.data(), s);
+    pc::terminal::IMAGE_CHAFA image(PROTOCOLE::SYMBOLES, couleurs, false);
+    const pc::terminal::PLACE_IMAGE place = pc::terminal::Place_image(80, 25, 8, 16);
+    image.Dimensionne(place.colonnes, place.lignes, 8, 16);
+    std::vector<pc::terminal::CASE_IMAGE> cases;
+    image.Symboles(pixels.data(), {0, place.lignes}, cases);
+    const std::string texte_chafa = pc::terminal::Texte_chafa(cases, place.colonnes, place.lignes, couleurs);
+    const std::size_t chafa = texte_chafa.size();
+    const double rapport = static_cast<double>(s.size()) / static_cast<double>(chafa);
+    std::printf("%-28s image entière %7zu o | chafa, mêmes cases %7zu o | rapport %5.3f\n", nom, s.size(), chafa,
+                rapport);
+    std::printf("TABLEAU|image entière en blocs de couleur, octets (%s)|%zu o|chafa %zu o|%.3f|%.3f|%.3f|≤ 1,0×\n", nom,
+                s.size(), chafa, rapport, rapport, rapport);
+}
+
 int main(int argc, char** argv) {
     const int nombre = argc > 1 ? std::atoi(argv[1]) : 300;
     SANS_ATTENTE pilote;
@@ -115,4 +136,6 @@ int main(int argc, char** argv) {
     };
     std::printf("%d images de la balle en vol, trois passes du jeu chacune\n", nombre);
     for (const CAS& c : cas) Mesure(c, images);
+    // En couleurs directes, chafa ne reprend pas les couleurs posées case par case : seize.
+    Contre_chafa("symboles 16 couleurs 80x25", COULEURS::SEIZE, images[0]);
 }

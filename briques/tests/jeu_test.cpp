@@ -199,14 +199,25 @@ TEST(Partie, EntreeFigeLeJeuLeTempsDeLaMelodie) {
     RYTHME r = Mesure_rythme();
     DOSSIER_TEMPORAIRE dossier;
     const std::vector<std::pair<double, std::uint16_t>> touches = {{1, touche::ESPACE}, {20, touche::ENTREE}};
-    // Échap tombe pendant la mélodie : il attend dans le tampon qu'elle finisse.
     dossier.Ecrit("MARSEILL.MUS", "LA4 BL\nSOL4 BL\n");
+    // Jouée jusqu'au bout quand aucune touche ne vient : deux notes, la balle figée.
+    DEROULE entiere = Partie_aux_passes(r, touches, 20 + 2.5 * 1e6 / r.passe_us);
+    ASSERT_EQ(entiere.haut_parleur.size(), 4u);
+    EXPECT_NEAR(entiere.haut_parleur[0].second, 440, 0.5);
+    EXPECT_NEAR(entiere.haut_parleur[2].second, 392, 0.5);
+    // Échap pendant la mélodie : elle se tait en moins de 100 ms et le jeu sort.
     DEROULE d = Partie_aux_passes(r, touches, 25);
-    ASSERT_EQ(d.haut_parleur.size(), 4u);
+    EXPECT_EQ(d.statut, 0);
+    ASSERT_EQ(d.haut_parleur.size(), 2u);
     EXPECT_NEAR(d.haut_parleur[0].second, 440, 0.5);
-    EXPECT_NEAR(d.haut_parleur[2].second, 392, 0.5);
-    EXPECT_GE(d.fin_us, d.haut_parleur[3].first);
-    EXPECT_NEAR(Balle(d.image).x, 340, 0.01);
+    EXPECT_LT(d.haut_parleur[1].first - r.Passe(25), 100000);
+    EXPECT_LT(d.fin_us - r.Passe(25), 100000);
+    // Une seconde Entrée arrête la première mélodie sans en jouer une autre ; le jeu reprend.
+    DEROULE deux = Partie_aux_passes(r, {{1, touche::ESPACE}, {20, touche::ENTREE}, {25, touche::ENTREE}}, 60);
+    EXPECT_EQ(deux.statut, 0);
+    ASSERT_EQ(deux.haut_parleur.size(), 2u);
+    EXPECT_LT(deux.haut_parleur[1].first - r.Passe(25), 100000);
+    EXPECT_GT(Balle(deux.image).x, 345);
     // Sans fichier : le message, et le jeu continue.
     fs::remove("MARSEILL.MUS");
     NB_FORMES = 0;

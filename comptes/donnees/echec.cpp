@@ -16,6 +16,9 @@ ecran::TEXTE Texte_erreur(int code) {
         case pc::DOS_POIGNEE_INVALIDE: return pc::Cp437("fichier non ouvert");
         case pc::DOS_DEFAUT_ECRITURE: return pc::Cp437("défaut d'écriture");
         case pc::DOS_DEFAUT_LECTURE: return pc::Cp437("défaut de lecture");
+        case pc::DOS_VERROU_TENU: return pc::Cp437("verrou tenu ailleurs ou impossible à prendre");
+        case pc::DOS_DISQUE_PLEIN: return pc::Cp437("disque plein");
+        case pc::DOS_LIEN_REFUSE: return pc::Cp437("lien vers le fichier d'un autre, non suivi");
         case pc::DOS_LECTURE_COURTE: return pc::Cp437("enregistrement incomplet en lecture");
         case pc::DOS_ECRITURE_COURTE: return pc::Cp437("écriture incomplète, disque plein");
         case CODE_REGISTRE_PLEIN: return pc::Cp437("plus de 600 opérations dans le compte");

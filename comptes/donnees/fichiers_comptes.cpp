@@ -9,6 +9,7 @@
 #include "comptes/donnees/registre.h"
 #include "comptes/donnees/report.h"
 #include "comptes/donnees/sauvetage.h"
+#include "comptes/donnees/verrou_usager.h"
 #include "pc/cp437.h"
 #include "pc/fichiers/fichiers_dos.h"
 
@@ -35,8 +36,8 @@ std::string Octets_registre() {
 }
 
 // Une seule écriture ; le fichier est encore ouvert, à fermer avec les autres.
-int Ecrit_a_cote(const ecran::TEXTE& nom, const std::string& octets, pc::FICHIER_DOS& f) {
-    if (int code = pc::Dos_cree_a_cote(nom, f)) return code;
+int Ecrit_a_cote(const ecran::TEXTE& nom, const std::string& octets, pc::FICHIER_DOS& f, const ecran::TEXTE& modele) {
+    if (int code = pc::Dos_cree_a_cote(nom, f, modele)) return code;
     return pc::Dos_ecrit(f, octets.data(), octets.size());
 }
 
@@ -55,6 +56,7 @@ int Passe_seuil(int i, std::int16_t coupure, bool& seuil_passe, std::uint64_t en
     seuil_passe = true;
     // Une année lue du fichier qui n'est pas deux chiffres ne nomme aucune archive.
     if (coupure == 0 || !Annee_valide(Operation(coupure).Annee())) return i;
+    if (Archive_serait_un_compte(Operation(coupure).Annee())) return i;
     if (enregistrements - static_cast<std::uint64_t>(coupure - 1) > MAX_OPERATIONS) Echec_compte(CODE_REGISTRE_PLEIN, nom);
     return Archive_annee(coupure, n, !etat_fichier.lecture_seule);
 }
@@ -84,12 +86,12 @@ bool Usager_acceptable(const ecran::TEXTE& usager) {
     return usager.find_first_of(std::string("/\\\0", 3)) == ecran::TEXTE::npos;
 }
 
-int Lit_fichier(const ecran::TEXTE& nom, std::string& octets) {
+int Lit_fichier(const ecran::TEXTE& nom, std::string& octets, std::uint64_t maximum) {
     octets.clear();
     pc::FICHIER_DOS f;
-    if (int code = pc::Dos_ouvre(nom, pc::MODE_DOS::LECTURE, f)) return code;
     std::uint64_t taille = 0;
-    int code = pc::Dos_taille(f, taille);
+    if (int code = pc::Dos_ouvre_lecture(nom, f, taille)) return code;
+    int code = taille > maximum ? pc::DOS_LECTURE_COURTE : pc::DOS_OK;  // jamais lu en mémoire
     std::size_t lus = 0;
     if (code == pc::DOS_OK) {
         octets.resize(static_cast<std::size_t>(taille));
@@ -100,9 +102,9 @@ int Lit_fichier(const ecran::TEXTE& nom, std::string& octets) {
     return code != pc::DOS_OK ? code : fermeture;
 }
 
-int Remplace_fichier(const ecran::TEXTE& nom, const std::string& octets) {
+int Remplace_fichier(const ecran::TEXTE& nom, const std::string& octets, const ecran::TEXTE& modele) {
     pc::FICHIER_DOS f;
-    if (int code = pc::Dos_cree_a_cote(nom, f)) return code;
+    if (int code = pc::Dos_cree_a_cote(nom, f, modele)) return code;
     if (int code = pc::Dos_ecrit(f, octets.data(), octets.size())) {
         pc::Dos_abandonne(f);
         return code;
@@ -113,7 +115,7 @@ int Remplace_fichier(const ecran::TEXTE& nom, const std::string& octets) {
 void Lit_noms() {
     const ecran::TEXTE nom = Nom_fichier_noms();
     std::string octets;
-    if (int code = Lit_fichier(nom, octets)) Echec(code, nom);
+    if (int code = Lit_fichier(nom, octets, TAILLE_MAX_NOMS)) Echec(code, nom);
     // Les noms d'un usager précédent ne restent pas derrière les siens.
     liste.noms = {};
     int k = 0;
@@ -134,22 +136,32 @@ void Ecrit_noms() {
         enregistre.Fixe(liste.noms[static_cast<std::size_t>(k)]);
         octets.append(reinterpret_cast<const char*>(&enregistre), sizeof enregistre);
     }
+    long detenteur = 0;
+    if (!Usager_toujours_tenu(detenteur)) Echec(pc::DOS_VERROU_TENU, nom);
     if (int code = Remplace_fichier(nom, octets)) Echec(code, nom);
 }
 
 void Charge_compte(std::uint8_t n) {
     const ecran::TEXTE nom = Nom_fichier_compte(n);
-    etat_fichier = Etat_a_l_ouverture(nom);
     pc::FICHIER_DOS f;
-    int code = pc::Dos_ouvre(nom, pc::MODE_DOS::LECTURE, f);
+    std::uint64_t taille = 0;
+    int ecriture = pc::DOS_OK;
+    // L'ouverture dit aussi si le compte pourra s'écrire ; sans lui, son dossier le dit.
+    int code = pc::Dos_ouvre_lecture(nom, f, taille, &ecriture);
+    if (code == pc::DOS_OK) {
+        etat_fichier = ETAT_FICHIER{};
+        etat_fichier.lecture_seule = ecriture != pc::DOS_OK;
+    } else {
+        etat_fichier = Etat_a_l_ouverture(nom);
+    }
     if (code == pc::DOS_FICHIER_INTROUVABLE) {  // listé, jamais sauvé
         etat_fichier.sans_fichier = true;
         Ouvre_neuf(n);
         return;
     }
     if (code != pc::DOS_OK) Echec(code, nom);
-    std::uint64_t taille = 0;
-    if ((code = pc::Dos_taille(f, taille))) Echec(code, nom);
+    // Plus grand que le plus grand compte valable : refusé avant d'être lu.
+    if (taille > TAILLE_MAX_COMPTE) Echec_compte(pc::DOS_LECTURE_COURTE, nom);
     // D'une seule lecture, dans le registre même quand le fichier y tient : chaque
     // enregistrement y est déjà à sa case, ou plus haut après une archive.
     std::string tampon;
@@ -197,8 +209,10 @@ void Sauve_compte() {
         if (nouveau == etat_fichier.image) return;  // rien à perdre
         Arret_avec_sauvetage(pc::DOS_ACCES_REFUSE, nom, nom, nouveau);
     }
+    long detenteur = 0;
+    if (!Usager_toujours_tenu(detenteur)) Arret_avec_sauvetage(pc::DOS_VERROU_TENU, nom, nom, nouveau);
     std::string ancien;
-    const int lecture = Lit_fichier(nom, ancien);
+    const int lecture = Lit_fichier(nom, ancien, TAILLE_MAX_COMPTE);
     if (lecture != pc::DOS_OK && lecture != pc::DOS_FICHIER_INTROUVABLE)
         Arret_avec_sauvetage(lecture, nom, nom, nouveau);
     // La copie de secours d'abord, le compte ensuite : une coupure entre les deux
@@ -207,9 +221,9 @@ void Sauve_compte() {
     std::size_t nombre = 0;
     const ecran::TEXTE secours = Nom_secours(nom);
     if (lecture == pc::DOS_OK) {
-        if (int code = Ecrit_a_cote(secours, ancien, fichiers[nombre++])) Arret_avec_sauvetage(code, secours, nom, nouveau);
+        if (int code = Ecrit_a_cote(secours, ancien, fichiers[nombre++], nom)) Arret_avec_sauvetage(code, secours, nom, nouveau);
     }
-    if (int code = Ecrit_a_cote(nom, nouveau, fichiers[nombre++])) Arret_avec_sauvetage(code, nom, nom, nouveau);
+    if (int code = Ecrit_a_cote(nom, nouveau, fichiers[nombre++], {})) Arret_avec_sauvetage(code, nom, nom, nouveau);
     std::size_t en_echec = 0;
     if (int code = pc::Dos_ferme_ensemble(std::span(fichiers, nombre), en_echec))
         Arret_avec_sauvetage(code, en_echec + 1 < nombre ? secours : nom, nom, nouveau);

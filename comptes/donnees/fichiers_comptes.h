@@ -3,6 +3,9 @@
 #include <cstdint>
 #include <string>
 
+#include "comptes/donnees/operation.h"
+#include "comptes/donnees/registre.h"
+#include "comptes/donnees/report.h"
 #include "ecran/ecran.h"
 
 namespace comptes {
@@ -18,11 +21,18 @@ bool Usager_acceptable(const ecran::TEXTE& usager);
 
 // Chaque échec de fichier arrête le programme (voir echec.h) ; rien n'est sauvé.
 
-// Le fichier entier d'une seule lecture ; 2 s'il n'existe pas.
-int Lit_fichier(const ecran::TEXTE& nom, std::string& octets);
+// Plus grands que ces tailles, les fichiers ne sont pas lus (code 100) : un
+// compte de plus de 500 opérations en laisse au plus 600 après l'archive.
+constexpr std::uint64_t TAILLE_MAX_COMPTE = (MAX_OPERATIONS + SEUIL_ARCHIVE) * TAILLE_OPERATION;
+constexpr std::uint64_t TAILLE_MAX_NOMS = 64 * 1024;
+constexpr std::uint64_t TAILLE_MAX_ARCHIVE = 64 * 1024 * 1024;
+
+// Le fichier entier d'une seule lecture ; 2 s'il n'existe pas, 100 s'il passe maximum.
+int Lit_fichier(const ecran::TEXTE& nom, std::string& octets, std::uint64_t maximum = TAILLE_MAX_ARCHIVE);
 // Le fichier entier écrit à côté, mis en place d'un seul coup ; rend le code du DOS
-// et, en cas d'échec, laisse l'ancien tel quel.
-int Remplace_fichier(const ecran::TEXTE& nom, const std::string& octets);
+// et, en cas d'échec, laisse l'ancien tel quel. Neuf, il prend le propriétaire et
+// les droits de modele (le compte dont il est fait).
+int Remplace_fichier(const ecran::TEXTE& nom, const std::string& octets, const ecran::TEXTE& modele = {});
 
 // Les noms de liste.usager : au plus les 10 premiers enregistrements.
 void Lit_noms();

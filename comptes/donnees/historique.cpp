@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "comptes/donnees/arrondi.h"
 #include "ecran/ecran.h"
 
 namespace comptes {
@@ -11,7 +12,7 @@ namespace {
 
 using BLOC = std::vector<OPERATION>;
 
-long long Centimes(double montant) { return std::llround(montant * 100.0); }
+long long Centimes(double montant) { return Arrondi_entier(montant * 100.0); }
 
 bool Est_report(const OPERATION& op) {
     return ecran::Majuscules(ecran::Sans_blancs_droite(op.categorie.Texte())) == "REPORT";

@@ -10,6 +10,15 @@ namespace comptes {
 
 ecran::TEXTE Nom_archive(std::string_view annee, std::uint8_t n) { return ecran::TEXTE(annee) + ".$" + std::to_string(n); }
 
+bool Nom_d_archive(const ecran::TEXTE& usager) {
+    return usager.size() == 2 && usager[0] >= '0' && usager[0] <= '9' && usager[1] >= '0' && usager[1] <= '9';
+}
+
+bool Archive_serait_un_compte(std::string_view annee) {
+    const ecran::TEXTE usager(annee);
+    return usager == liste.usager || pc::Dos_present(usager + ".bib");
+}
+
 void Nouveau_compte() {
     for (int i = 1; i <= MAX_OPERATIONS; ++i) Vide_operation(i);
     registre.nombre = 1;
@@ -20,8 +29,13 @@ void Nouveau_compte() {
 }
 
 void Suit_annee(int i, std::int16_t& coupure) {
-    if (coupure == 0 && i >= 2 && Operation(i).Annee() != Operation(2).Annee())
-        coupure = static_cast<std::int16_t>(i - 1);
+    if (coupure != 0 || i < 2) return;
+    // Deux caractères comparés en place, sans appel : l'ouverture le fait pour chaque
+    // enregistrement d'une année entière.
+    const std::string_view annee = Operation(i).Annee(), premiere = Operation(2).Annee();
+    bool meme = annee.size() == premiere.size();
+    for (std::size_t k = 0; meme && k < annee.size(); ++k) meme = annee[k] == premiere[k];
+    if (!meme) coupure = static_cast<std::int16_t>(i - 1);
 }
 
 namespace {
@@ -33,12 +47,18 @@ bool Tient_deja(const std::string& archive, const std::string& bloc) {
     return false;
 }
 
-void Ecrit_archive(const ecran::TEXTE& nom, const std::string& bloc) {
+// Lue, allongée et remplacée sous son propre verrou : deux usagers qui archivent
+// la même année en même temps y ajoutent chacun ses cases, l'un après l'autre.
+void Ecrit_archive(const ecran::TEXTE& nom, const std::string& bloc, const ecran::TEXTE& compte) {
+    pc::VERROU_DOS verrou = pc::AUCUN_VERROU;
+    long detenteur = 0;
+    if (int code = pc::Dos_verrouille(nom, verrou, detenteur, compte, true)) Echec(code, nom);
     std::string archive;
-    const int lecture = Lit_fichier(nom, archive);
+    const int lecture = Lit_fichier(nom, archive, TAILLE_MAX_ARCHIVE);
     if (lecture != pc::DOS_OK && lecture != pc::DOS_FICHIER_INTROUVABLE) Echec(lecture, nom);
-    if (Tient_deja(archive, bloc)) return;
-    if (int code = Remplace_fichier(nom, archive + bloc)) Echec(code, nom);
+    if (!Tient_deja(archive, bloc))
+        if (int code = Remplace_fichier(nom, archive + bloc, compte)) Echec(code, nom);
+    pc::Dos_deverrouille(verrou);
 }
 
 }  // namespace
@@ -48,7 +68,7 @@ int Archive_annee(std::int16_t coupure, std::uint8_t n, bool ecrire) {
     const auto* debut = reinterpret_cast<const char*>(&Operation(1));
     if (ecrire)
         Ecrit_archive(Nom_archive(Operation(coupure).Annee(), n),
-                      std::string(debut, static_cast<std::size_t>(coupure) * TAILLE_OPERATION));
+                      std::string(debut, static_cast<std::size_t>(coupure) * TAILLE_OPERATION), Nom_fichier_compte(n));
     double report = Operation(1).Montant();
     for (int j = 2; j <= coupure; ++j) report += Operation(j).Montant();
     Operation(1).Fixe_montant(report);

@@ -12,6 +12,14 @@ constexpr int SEUIL_ARCHIVE = 500;
 // Deux chiffres d'année + ".$" + n (93.$1) : sans nom d'usager.
 ecran::TEXTE Nom_archive(std::string_view annee, std::uint8_t n);
 
+// Un nom d'usager de deux chiffres nommerait aussi des archives : refusé pour
+// un usager nouveau.
+bool Nom_d_archive(const ecran::TEXTE& usager);
+// L'archive de cette année serait un fichier de compte (de l'usager nommé par
+// ces deux chiffres, lui-même ou un autre) : elle n'est pas écrite, le compte
+// s'ouvre sans archiver.
+bool Archive_serait_un_compte(std::string_view annee);
+
 // Registre d'un compte neuf : la seule opération de report, datée du jour.
 void Nouveau_compte();
 

@@ -7,9 +7,19 @@
 
 namespace comptes {
 
+// Rien n'a pu s'écrire nulle part (disque plein jusqu'au dossier de sauvetage) :
+// le programme ne s'arrête pas, le registre reste en mémoire et l'usager peut
+// faire de la place puis sauver de nouveau. message : le rapport, en page 437.
+struct REGISTRE_NON_SAUVE {
+    int code;
+    ecran::TEXTE fichier;
+    ecran::TEXTE message;
+};
+
 // Le registre (octets) du compte nommé est mis à l'abri, puis le programme
 // s'arrête sur le code comme pour tout échec, le rapport nommant fichier (celui
-// qui a échoué) et le fichier de sauvetage.
+// qui a échoué) et le fichier de sauvetage. Sans fichier de sauvetage complet,
+// lance REGISTRE_NON_SAUVE au lieu de s'arrêter.
 [[noreturn]] void Arret_avec_sauvetage(int code, const ecran::TEXTE& fichier, const ecran::TEXTE& compte,
                                        const std::string& octets);
 

@@ -6,10 +6,14 @@
 namespace comptes {
 
 // Vrai si l'usager est à ce programme (verrou pris, ou déjà tenu) ; faux s'il
-// est ouvert ailleurs, detenteur disant quel processus (0 : inconnu). Là où
-// aucun verrou ne peut être posé (dossier en lecture seule), rien ne sera écrit
-// et l'usager est rendu.
+// est ouvert ailleurs ou si le verrou ne peut pas être pris, detenteur disant
+// quel processus (0 ou moins : inconnu). Là où rien ne peut s'écrire (dossier
+// en lecture seule), aucun verrou n'est posé, rien ne sera écrit et l'usager
+// est rendu.
 bool Prend_usager(const ecran::TEXTE& usager, long& detenteur);
+// Avant d'écrire : le verrou tient-il encore ? Son fichier effacé ou remplacé,
+// il est repris sous son nom ; faux si un autre programme l'y tient déjà.
+bool Usager_toujours_tenu(long& detenteur);
 void Lache_usager();
 
 // « Usager ABC déjà ouvert ailleurs (processus 1234) », en page 437.

@@ -38,14 +38,20 @@ bool Refuse_usager(const ecran::TEXTE& raison) {
 
 }  // namespace
 
+bool Usager_nouveau_possible(const ecran::TEXTE& usager) {
+    // Un usager nouveau là où rien ne peut s'écrire : dit avant qu'il ne tape quoi que ce soit.
+    const ecran::TEXTE noms = usager + ".bib";
+    if (!pc::Dos_present(noms) && pc::Dos_ecriture_possible(noms) != pc::DOS_OK)
+        return Refuse_usager(pc::Cp437("Dossier en lecture seule : pas de compte neuf pour ") + usager);
+    // Deux chiffres nomment les archives d'une année (93.$1) : pas d'usager nouveau ainsi.
+    if (!pc::Dos_present(noms) && Nom_d_archive(usager)) return Refuse_usager(pc::Cp437("Nom réservé aux archives"));
+    return true;
+}
+
 bool Usager_pris(const ecran::TEXTE& usager) {
     long detenteur = 0;
     if (!Prend_usager(usager, detenteur)) return Refuse_usager(Texte_usager_tenu(usager, detenteur));
-    // Un usager nouveau là où rien ne peut s'écrire : dit avant qu'il ne tape quoi que ce soit.
-    const ecran::TEXTE noms = Nom_fichier_noms();
-    if (!pc::Dos_present(noms) && pc::Dos_ecriture_possible(noms) != pc::DOS_OK)
-        return Refuse_usager(pc::Cp437("Dossier en lecture seule : pas de compte neuf pour ") + usager);
-    return true;
+    return Usager_nouveau_possible(usager);
 }
 
 }  // namespace comptes

@@ -17,5 +17,8 @@ void Avis_ouverture();
 // n'est ouvert, rien n'est écrit), une autre touche fait choisir un autre
 // usager. Vrai si l'usager est pris par ce programme.
 bool Usager_pris(const ecran::TEXTE& usager);
+// La seconde moitié de Usager_pris, sans le verrou : pour un usager nouveau, avant le
+// choix de son compte (qui, abandonné, ne doit rien laisser, pas même un verrou).
+bool Usager_nouveau_possible(const ecran::TEXTE& usager);
 
 }  // namespace comptes

@@ -1,6 +1,6 @@
 #include "comptes/registre/champs.h"
 
-#include <charconv>
+#include <cctype>
 #include <cstdlib>
 
 namespace comptes {
@@ -8,18 +8,15 @@ namespace {
 
 using ecran::TEXTE;
 
-// Le nombre que rend une saisie de genre 'N' : chiffres et un point.
+// Le nombre que rend une saisie de genre 'N' : chiffres et un point. strtod dans la
+// locale « C » (le programme n'en change jamais) lit comme from_chars, qui tirerait libm ;
+// ce que strtod seul accepterait en tête (blancs, '+') ne donne rien, comme avant.
 double Lit_nombre(const TEXTE& texte) {
-    double valeur = 0;
-#if __cpp_lib_to_chars >= 201611L
-    const char* debut = texte.data();
-    std::from_chars(debut, debut + texte.size(), valeur);
-#else
-    // Sans from_chars sur les doubles (le navigateur, où la locale est toujours C) : strtod
-    // lit le même nombre ; le texte d'un champ finit par un nul.
-    valeur = std::strtod(texte.c_str(), nullptr);
-#endif
-    return valeur;
+    const char* debut = texte.c_str();
+    const bool signe = debut[0] == '-';
+    const unsigned char premier = static_cast<unsigned char>(debut[signe]);
+    if (!std::isdigit(premier) && premier != '.') return 0;
+    return std::strtod(debut, nullptr);
 }
 
 }  // namespace

@@ -7,7 +7,10 @@
 #include "comptes/registre/registre_ecran.h"
 #include "comptes/registre/soldes.h"
 #include "pc/texte/console.h"
+#include "comptes/donnees/verrou_usager.h"
+#include "pc/cp437.h"
 #include "pc/fichiers/fichiers_dos.h"
+#include "pc/programme/programme.h"
 
 namespace comptes {
 namespace {
@@ -45,39 +48,40 @@ bool Usager_valable(const TEXTE& nom) {
 bool Compte_ouvert() { return compte_ouvert; }
 void Ferme_compte() { compte_ouvert = false; }
 
-void Choix_usager() {
-    // F2 abandonne ce qui n'est pas sauvé.
-    Ferme_compte();
+namespace {
+
+// Le nom de l'usager, tapé par-dessus celui d'avant (la première touche le remplace) ;
+// Échap garde celui d'avant, et au démarrage, où il n'y en a pas, finit le programme.
+TEXTE Nom_usager_tape() {
     TOUCHE touche = 0;
-    do {
+    for (;;) {
         TEXTE nom = liste.usager;
-        ecran::Saisie(nom, 1, 7, 31, 25, 8, 8, 'C', 0, touche);
-        // Échap garde le nom d'avant ; au démarrage il est vide, et l'on redemande.
-        if (touche == ecran::T_ECHAP) nom = liste.usager;
-        if (!Fin_de_saisie(touche)) continue;
+        ecran::Saisie_proposee(nom, 1, 7, 31, 25, 8, touche);
+        if (touche == ecran::T_ECHAP) {
+            if (liste.usager.empty()) {
+                ecran::Curseur(true);
+                pc::Termine(0);
+            }
+            return liste.usager;
+        }
+        if (touche != ecran::T_ENTREE) continue;
         nom = Nom_tape(nom);
-        if (Usager_valable(nom)) {
-            liste.usager = nom;
-            ecran::Ecrit_xy(31, 25, Complete(nom, ' ', 8), pc::Attribut_texte());
-        } else
-            touche = 0;
-    } while (!Fin_de_saisie(touche) || !Usager_pris(liste.usager));
-    // Lu même en lecture seule ; vide, il ne liste aucun compte.
-    const bool connu = pc::Dos_present(Nom_fichier_noms());
-    if (connu) Lit_noms();
-    if (connu && liste.nb_comptes > 0) {
-        Charge_compte(1);
-        Montre_compte();
-        return;
+        if (Usager_valable(nom)) return nom;
     }
-    liste.nb_comptes = 0;
-    liste.compte = 1;
-    for (auto& nom : liste.noms) nom.clear();
-    Choix_compte();
 }
 
-void Choix_compte() {
-    Ferme_compte();
+// Un nom sans fichier de noms crée un usager : on le fait confirmer, pour qu'une faute de
+// frappe n'en crée pas un.
+bool Usager_confirme(const TEXTE& nom) {
+    if (nom == liste.usager || pc::Dos_present(nom + ".bib")) return true;
+    // Ce qui refuse un usager nouveau se dit avant de demander s'il faut le créer.
+    if (!Usager_nouveau_possible(nom)) return false;
+    return Question_o_n_echap("Nouvel usager " + pc::Cp437_vers_utf8(ecran::Majuscules(nom)) + " (O/N) ?") == 'O';
+}
+
+// La position choisie au nom du compte (liste.compte) ; faux sur Échap quand l'usager
+// n'a encore aucun compte : il n'y a rien à ouvrir.
+bool Choisit_position() {
     int k = liste.compte;
     TOUCHE touche = 0;
     do {
@@ -92,6 +96,14 @@ void Choix_compte() {
             ++k;
         }
     } while (!Fin_de_saisie(touche));
+    if (touche == ecran::T_ECHAP && liste.nb_comptes == 0) {
+        ecran::Ecrit_xy(51, 25, TEXTE(15, ' '), A_BLANC);
+        return false;
+    }
+    return true;
+}
+
+void Ouvre_position() {
     if (liste.compte <= liste.nb_comptes) {
         Charge_compte(liste.compte);
         Montre_compte();
@@ -103,6 +115,53 @@ void Choix_compte() {
     Montre_compte();
     // Le compte nouveau n'a pas encore de fichier : F2 proposera de l'écrire.
     Note_modification();
+}
+
+// Un usager sans fichier de noms (ou aux noms vides) : le nom de son premier compte, puis
+// le verrou, pris seulement quand il y a quelque chose à écrire. Faux s'il est abandonné.
+bool Premier_compte(bool connu) {
+    liste.nb_comptes = 0;
+    liste.compte = 1;
+    for (auto& nom : liste.noms) nom.clear();
+    if (!connu && !Usager_nouveau_possible(liste.usager)) return false;
+    if (!Choisit_position()) return false;
+    if (!connu && !Usager_pris(liste.usager)) return false;
+    Ouvre_position();
+    return true;
+}
+
+}  // namespace
+
+void Choix_usager() {
+    // F2 abandonne ce qui n'est pas sauvé.
+    Ferme_compte();
+    for (;;) {
+        const TEXTE nom = Nom_usager_tape();
+        if (!Usager_confirme(nom)) continue;
+        liste.usager = nom;
+        ecran::Ecrit_xy(31, 25, Complete(nom, ' ', 8), pc::Attribut_texte());
+        // Lu même en lecture seule ; vide, il ne liste aucun compte.
+        const bool connu = pc::Dos_present(Nom_fichier_noms());
+        if (connu && !Usager_pris(liste.usager)) continue;
+        if (connu) Lit_noms();
+        if (connu && liste.nb_comptes > 0) {
+            Charge_compte(1);
+            Montre_compte();
+            return;
+        }
+        if (Premier_compte(connu)) return;
+        // Usager nouveau abandonné : ni son verrou ni son nom ne restent.
+        Lache_usager();
+        liste.usager.clear();
+        ecran::Ecrit_xy(31, 25, TEXTE(8, ' '), A_BLANC);
+    }
+}
+
+bool Choix_compte() {
+    Ferme_compte();
+    if (!Choisit_position()) return false;
+    Ouvre_position();
+    return true;
 }
 
 void Montre_compte() {

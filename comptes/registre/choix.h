@@ -3,8 +3,11 @@
 
 namespace comptes {
 
-void Choix_usager();   // au démarrage et par F2
-void Choix_compte();   // par F1, et pour un usager sans fichier de noms
+// Au démarrage et par F2 ; Échap au démarrage finit le programme sans rien écrire.
+void Choix_usager();
+// Par F1, et pour un usager sans fichier de noms ; faux quand un usager qui n'a encore
+// aucun compte l'abandonne par Échap.
+bool Choix_compte();
 void Montre_compte();
 
 // Vrai entre Montre_compte et le prochain choix : un compte est à l'écran, et son

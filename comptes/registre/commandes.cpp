@@ -10,6 +10,7 @@
 #include "comptes/registre/registre_ecran.h"
 #include "comptes/registre/soldes.h"
 #include "comptes/registre/trouve.h"
+#include "comptes/donnees/sauvetage.h"
 #include "pc/texte/console.h"
 #include "pc/programme/fin_demandee.h"
 #include "pc/programme/programme.h"
@@ -22,8 +23,7 @@ using ecran::TOUCHE;
 void Rien() {}
 
 void Compte_suivant() {
-    Sauve_compte();
-    Choix_compte();
+    if (Sauve_ou_dit()) Choix_compte();
 }
 
 void Page_haut() {
@@ -37,7 +37,7 @@ void Page_bas() {
 void Modifie() { Modifie_operation(); }
 
 void Insere() {
-    while (Insere_operation()) {
+    while (Insere_operation() && !F10_dans_un_champ()) {
     }
 }
 
@@ -67,6 +67,7 @@ void Demarre() {
     vue = VUE{};
     soldes = SOLDES{};
     Oublie_recherche();
+    Reinitialise_edition();
     ecran::Choisit_forme_date(ecran::FORME_DATE::ANNEE_2_CHIFFRES);
     pc::Mode_texte_couleur(true);
     Dessine_ecran();
@@ -91,14 +92,16 @@ void Boucle_de_commandes() {
         TOUCHE t;
         do t = ecran::Lit_touche();
         while (t != ecran::T_F10 && !Commande(t));
-        if (t == ecran::T_F10) return;
-        Commande(t)->action();
+        if (t != ecran::T_F10) {
+            Commande(t)->action();
+            if (!F10_dans_un_champ()) continue;
+        }
+        if (Sauve_ou_dit()) return;  // sinon rien d'écrit : le registre reste ouvert
     }
 }
 
+// Le compte sauvé : une fin demandée qui arriverait encore ne sauve pas de nouveau.
 void Finit() {
-    Sauve_compte();
-    // Sauvé une fois : une fin demandée qui arriverait encore ne sauve pas de nouveau.
     Ferme_compte();
     ecran::Curseur(true);
     ecran::Couleurs(7, 0);
@@ -109,6 +112,13 @@ void Finit() {
 void Fin_imposee() {
     if (!Compte_ouvert()) return;
     Retire_insertion_ouverte();
+    // Sans personne pour faire de la place, un registre qui ne s'écrit nulle part
+    // finit sur son rapport.
+    try {
+        Sauve_compte();
+    } catch (const REGISTRE_NON_SAUVE& e) {
+        pc::Termine_sur_erreur(e.code, e.message);
+    }
     Finit();
     pc::Termine(0);
 }

@@ -37,6 +37,8 @@ constexpr int NB_ETAPES = sizeof ETAPES / sizeof ETAPES[0];
 // L'opération qu'Ins a ouverte et qui n'est pas encore confirmée (0 : aucune).
 int insertion_ouverte = 0;
 
+bool fin_par_f10 = false;
+
 // L'opération i sort du registre : les suivantes descendent d'une case.
 void Retire_case(int i) {
     for (int k = i + 1; k <= registre.nombre; ++k) Operation(k - 1) = Operation(k);
@@ -50,27 +52,38 @@ std::uint16_t Longueur_saisie(const ETAPE& e, const TEXTE& depart) {
     return static_cast<std::uint16_t>(std::max<std::size_t>(e.longueur, depart.size()));
 }
 
-// Saisit le champ jusqu'à Entrée ou Échap ; Haut et Bas proposent le même champ
-// des opérations voisines. Rend la touche de fin. La date d'une opération nouvelle
-// laisse sortir par Échap sur le champ vide : l'opération est alors abandonnée.
+// Saisit le champ jusqu'à Entrée, Échap ou F10 ; Haut et Bas proposent le même champ
+// des opérations voisines. Rend la touche de fin. Le champ part de la copie : revenu par
+// Échap, on retrouve ce qu'on y avait tapé. Échap garde aussi ce qui vient d'être tapé,
+// sauf un montant (qui, illisible, deviendrait 0) ; F10 le garde comme Entrée. La date
+// d'une opération nouvelle laisse sortir par Échap sur le champ vide : elle est abandonnée.
+// Une date ou un montant refusés : pourquoi, en ligne 25.
+void Dit_refus(char genre, const TEXTE& texte) {
+    const std::string tape = pc::Cp437_vers_utf8(ecran::Sans_blancs_droite(ecran::Sans_blancs_gauche(texte)));
+    Refus((genre == 'D' ? "Date invalide : " : "Montant illisible : ") + tape);
+}
+
 TOUCHE Saisit_champ(const ETAPE& e, OPERATION& copie, bool nouvelle) {
+    const ecran::FINS_DE_SAISIE fins{ecran::T_F10};
+    const ecran::SUR_REFUS refus(Dit_refus);
     int indice = vue.courante;
     TOUCHE touche = 0;
     do {
-        TEXTE texte = Texte_champ(Operation(indice), e.champ);
+        TEXTE texte = Texte_champ(indice == vue.courante ? copie : Operation(indice), e.champ);
         const std::uint16_t longueur = Longueur_saisie(e, texte);
         if (nouvelle && e.champ == CHAMP::DATE)
             ecran::Saisie_nouvelle_date(texte, 1, 7, e.colonne, vue.ligne_courante, e.longueur, touche);
         else
             ecran::Saisie(texte, 1, 7, e.colonne, vue.ligne_courante, e.longueur, longueur, e.genre, e.decimales,
                           touche);
-        if (touche == ecran::T_ENTREE)
+        const bool garde_echap = touche == ecran::T_ECHAP && indice == vue.courante && e.genre != 'N';
+        if (touche == ecran::T_ENTREE || touche == ecran::T_F10 || garde_echap)
             Range_champ(copie, e.champ, texte);
         else if (touche == ecran::T_HAUT && indice > 1)
             --indice;
         else if (touche == ecran::T_BAS && indice < registre.nombre)
             ++indice;
-    } while (touche != ecran::T_ENTREE && touche != ecran::T_ECHAP);
+    } while (touche != ecran::T_ENTREE && touche != ecran::T_ECHAP && touche != ecran::T_F10);
     return touche;
 }
 
@@ -83,7 +96,8 @@ void Reecrit_champ(const ETAPE& e, const OPERATION& copie) {
     pc::Ecrit_console(texte);
 }
 
-// Édite l'opération courante ; nouvelle : celle qu'Ins vient d'ouvrir.
+// Édite l'opération courante ; nouvelle : celle qu'Ins vient d'ouvrir. F10 dans un champ
+// confirme l'opération telle qu'elle est et demande la fin (sauf une nouvelle sans date).
 bool Edite_operation(bool nouvelle) {
     if (vue.courante < 1) return false;
     OPERATION copie = Operation(vue.courante);
@@ -92,6 +106,11 @@ bool Edite_operation(bool nouvelle) {
         const ETAPE& e = ETAPES[etape - 1];
         const TOUCHE touche = Saisit_champ(e, copie, nouvelle);
         Reecrit_champ(e, copie);
+        if (touche == ecran::T_F10) {
+            fin_par_f10 = true;
+            if (nouvelle && copie.date.Texte().empty()) return false;
+            break;
+        }
         etape += touche == ecran::T_ENTREE ? 1 : -1;
     }
     if (etape == 0) return false;
@@ -104,6 +123,12 @@ bool Edite_operation(bool nouvelle) {
 }  // namespace
 
 bool Modifie_operation() { return Edite_operation(false); }
+
+bool F10_dans_un_champ() { return fin_par_f10; }
+void Reinitialise_edition() {
+    fin_par_f10 = false;
+    insertion_ouverte = 0;
+}
 
 bool Insere_operation() {
     // L'emplacement 600 n'a pas de place au-dessus où monter.
@@ -123,6 +148,8 @@ bool Insere_operation() {
     Vide_operation(vue.courante);
     Ouvre_ligne(vue.ligne_courante);
     Ecrit_regle_courante(vue.ligne_courante);
+    // Le compteur de la ligne 25 suit chaque opération ouverte.
+    Ecrit_indicateur();
     insertion_ouverte = vue.courante;
     const bool confirmee = Edite_operation(true);
     insertion_ouverte = 0;
@@ -156,21 +183,10 @@ void Supprime_operation() {
 
 void Confirme_suppression() {
     if (vue.courante < 1) return;
-    ecran::Place_curseur(1, vue.ligne_courante);
-    pc::Efface_fin_ligne();
-    ecran::Ecrit_xy(1, vue.ligne_courante, ecran::Centre("Effacer (O/N) ?", 80, ' '), A_ALERTE);
-    for (;;) {
-        const TEXTE k = ecran::Majuscules(TEXTE(1, static_cast<char>(ecran::Lit_touche())));
-        if (k == "O") {
-            Supprime_operation();
-            Note_modification();
-            return;
-        }
-        if (k == "N") {
-            Affiche_ligne(vue.courante, vue.ligne_courante, true);
-            return;
-        }
-    }
+    // La question en ligne 25 : la ligne qu'on efface reste sous les yeux. Échap vaut N.
+    if (Question_o_n_echap("Effacer (O/N) ?") != 'O') return;
+    Supprime_operation();
+    Note_modification();
 }
 
 }  // namespace comptes

@@ -53,7 +53,7 @@ void Imprime() {
     const std::string octets = Rend_pdf(Releve_du_registre(jour));
     // Un relevé qui ne s'écrit pas n'arrête pas le programme : le registre, pas
     // encore sauvé, serait perdu.
-    const int code = octets.empty() ? pc::DOS_DEFAUT_ECRITURE : Remplace_fichier(nom, octets);
+    const int code = octets.empty() ? pc::DOS_DEFAUT_ECRITURE : Remplace_fichier(nom, octets, Nom_fichier_compte(liste.compte));
     if (code != pc::DOS_OK) {
         Refus("Erreur " + std::to_string(code) + " (" + pc::Cp437_vers_utf8(Texte_erreur(code)) + ") : relevé non écrit");
         return;

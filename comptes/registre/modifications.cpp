@@ -1,9 +1,13 @@
 #include "comptes/registre/modifications.h"
 
+#include "comptes/registre/avis.h"
 #include "comptes/registre/choix.h"
+#include "comptes/donnees/sauvetage.h"
 #include "comptes/donnees/donnees.h"
 #include "comptes/registre/messages.h"
 #include "comptes/registre/registre_ecran.h"
+#include "pc/cp437.h"
+#include "pc/texte/console.h"
 
 namespace comptes {
 namespace {
@@ -20,9 +24,21 @@ void Change_usager() {
     if (Modifications_en_attente()) {
         const char reponse = Question_o_n_echap("Enregistrer les modifications (O/N) ?");
         if (reponse == ecran::T_ECHAP) return;
-        if (reponse == 'O') Sauve_compte();
+        if (reponse == 'O' && !Sauve_ou_dit()) return;
     }
     Choix_usager();
+}
+
+bool Sauve_ou_dit() {
+    try {
+        Sauve_compte();
+        return true;
+    } catch (const REGISTRE_NON_SAUVE& e) {
+        pc::Sonnerie();
+        Avis(pc::Cp437("Rien n'est écrit : erreur ") + std::to_string(e.code) + pc::Cp437(" sur ") + e.fichier +
+             pc::Cp437(" ; faites de la place, puis F10"));
+        return false;
+    }
 }
 
 }  // namespace comptes

@@ -12,4 +12,9 @@ void Oublie_modifications();
 // O sauve puis choisit l'usager, N choisit l'usager sans sauver, Échap ne fait rien.
 void Change_usager();
 
+// Sauve le compte ouvert ; si rien n'a pu s'écrire nulle part (disque plein
+// jusqu'au dossier de sauvetage), le dit en ligne 25 jusqu'à une touche et rend
+// faux : le registre reste ouvert tel quel, l'usager fait de la place et ressaie.
+bool Sauve_ou_dit();
+
 }  // namespace comptes

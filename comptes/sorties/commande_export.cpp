@@ -19,7 +19,8 @@ namespace {
 using ecran::TEXTE;
 
 constexpr const char* USAGE =
-    "usage : comptes --liste USAGER, ou comptes --exporte csv|qif|ledger USAGER [COMPTE] [--archives]";
+    "usage : comptes --liste USAGER, ou comptes --exporte csv|csv-fr|qif|ledger USAGER [COMPTE] [--archives] "
+    "[--devise EUR]";
 
 [[noreturn]] void Usage(const std::string& raison) {
     pc::Termine_sur_erreur(STATUT_USAGE, pc::Cp437("comptes : " + raison + " ; " + USAGE));
@@ -31,13 +32,15 @@ struct DEMANDE {
     TEXTE usager;
     int compte = 0;  // 0 : tous
     bool archives = false;
+    OPTIONS_EXPORT options;
 };
 
 FORMAT_EXPORT Format(const std::string& mot) {
     if (mot == "csv") return FORMAT_EXPORT::CSV;
+    if (mot == "csv-fr") return FORMAT_EXPORT::CSV_FR;
     if (mot == "qif") return FORMAT_EXPORT::QIF;
     if (mot == "ledger") return FORMAT_EXPORT::LEDGER;
-    Usage("format inconnu « " + mot + " » (csv, qif ou ledger)");
+    Usage("format inconnu « " + mot + " » (csv, csv-fr, qif ou ledger)");
 }
 
 TEXTE Usager(const std::string& mot) {
@@ -57,12 +60,23 @@ int Numero_compte(const std::string& mot) {
     return n;
 }
 
+// Des lettres seulement : un code que hledger et ledger lisent sans guillemets.
+TEXTE Devise(const std::string& mot) {
+    bool lettres = !mot.empty() && mot.size() <= 10;
+    for (char c : mot) lettres = lettres && ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'));
+    if (!lettres) Usage("devise impossible « " + mot + " » (des lettres : EUR)");
+    return mot;
+}
+
 DEMANDE Lit_demande(const std::vector<std::string>& arguments) {
     DEMANDE d;
     std::vector<std::string> mots;
     for (std::size_t k = 1; k < arguments.size(); ++k) {
         if (arguments[k] == "--archives" && arguments[0] == "--exporte") d.archives = true;
-        else mots.push_back(arguments[k]);
+        else if (arguments[k] == "--devise" && arguments[0] == "--exporte") {
+            if (++k == arguments.size()) Usage("--devise attend un code (EUR)");
+            d.options.devise = Devise(arguments[k]);
+        } else mots.push_back(arguments[k]);
     }
     d.liste = arguments[0] == "--liste";
     if (d.liste) {
@@ -139,7 +153,12 @@ void Exporte_comptes(const DEMANDE& d, int annee) {
         comptes.push_back({numero, liste.noms[static_cast<std::size_t>(n - 1)],
                            d.archives ? Historique_du_compte(numero, annee) : Operations_du_compte(numero)});
     }
-    pc::Ecrit_sortie_standard(Exporte(d.format, comptes, annee));
+    const TEXTE texte = Exporte(d.format, comptes, annee, d.options);
+    // Le tableur reconnaît l'UTF-8 à sa marque d'ordre, que la page 437 n'a pas.
+    if (d.format == FORMAT_EXPORT::CSV_FR)
+        pc::Ecrit_sortie_standard_utf8("\xEF\xBB\xBF" + pc::Cp437_vers_utf8_texte(texte));
+    else
+        pc::Ecrit_sortie_standard(texte);
 }
 
 }  // namespace
@@ -156,6 +175,10 @@ int Commande_export(const std::vector<std::string>& arguments) {
         Liste(d, annee);
     else
         Exporte_comptes(d, annee);
+    // Une sortie tronquée (disque plein) n'est pas un export réussi.
+    const std::string raison = pc::Vide_sortie_standard();
+    if (!raison.empty())
+        pc::Termine_sur_erreur(STATUT_SORTIE_INCOMPLETE, pc::Cp437("comptes : sortie incomplète, " + raison));
     return 0;
 }
 

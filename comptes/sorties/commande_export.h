@@ -11,6 +11,8 @@ namespace comptes {
 
 // Statut d'un usage fautif (message court sur la sortie d'erreur).
 constexpr int STATUT_USAGE = pc::STATUT_USAGE;
+// La sortie n'a pas pu être écrite en entier (disque plein) : EX_IOERR de sysexits.
+constexpr int STATUT_SORTIE_INCOMPLETE = 74;
 
 // Vrai pour --liste et --exporte : le reste de la ligne leur appartient.
 bool Est_commande_export(const std::string& premier);

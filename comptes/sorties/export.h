@@ -17,12 +17,20 @@ struct COMPTE_EXPORTE {
     std::vector<OPERATION> operations;  // la première est le report quand sa catégorie le dit
 };
 
-enum class FORMAT_EXPORT { CSV, QIF, LEDGER };
+// CSV_FR : ce qu'un tableur réglé en français ouvre en nombres et en dates (« ; »,
+// virgule décimale, jj/mm/aaaa) ; il sort en UTF-8 avec sa marque d'ordre.
+enum class FORMAT_EXPORT { CSV, CSV_FR, QIF, LEDGER };
 
-ecran::TEXTE Exporte_csv(const std::vector<COMPTE_EXPORTE>& comptes, int annee_du_jour);
+struct OPTIONS_EXPORT {
+    ecran::TEXTE devise;  // au journal, après chaque montant (EUR) ; vide : aucune
+};
+
+ecran::TEXTE Exporte_csv(const std::vector<COMPTE_EXPORTE>& comptes, int annee_du_jour, bool francais = false);
 ecran::TEXTE Exporte_qif(const std::vector<COMPTE_EXPORTE>& comptes, int annee_du_jour);
-ecran::TEXTE Exporte_ledger(const std::vector<COMPTE_EXPORTE>& comptes, int annee_du_jour);
-ecran::TEXTE Exporte(FORMAT_EXPORT format, const std::vector<COMPTE_EXPORTE>& comptes, int annee_du_jour);
+ecran::TEXTE Exporte_ledger(const std::vector<COMPTE_EXPORTE>& comptes, int annee_du_jour,
+                            const ecran::TEXTE& devise = {});
+ecran::TEXTE Exporte(FORMAT_EXPORT format, const std::vector<COMPTE_EXPORTE>& comptes, int annee_du_jour,
+                     const OPTIONS_EXPORT& options = {});
 
 // Outils communs aux formats.
 namespace exporte {
@@ -38,6 +46,9 @@ DATE_COMPLETE Date_ou_precedente(const OPERATION& op, int annee_du_jour, DATE_CO
 bool Est_report(const COMPTE_EXPORTE& compte, std::size_t indice);
 // Le type puis les notes, séparés d'un blanc.
 ecran::TEXTE Type_et_notes(const OPERATION& op);
+// Une cellule de tableur qu'un tableur prendrait pour une formule (=, +, -, @, tabulation,
+// retour) est précédée d'une apostrophe ; les montants ne passent pas par là.
+ecran::TEXTE Garde_formule(const ecran::TEXTE& cellule);
 
 }  // namespace exporte
 

@@ -1,4 +1,4 @@
-#include <charconv>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -15,17 +15,10 @@ TEXTE Montant_point(double valeur) {
     // Arrondi comme le registre affiche ses montants, mais toujours avec un point, quelle
     // que soit la langue ; un reste trop petit pour une décimale n'est pas « -0.00 ».
     if (std::fabs(valeur) < 0.005) valeur = 0.0;
-#if __cpp_lib_to_chars >= 201611L
+    // printf dans la locale « C » arrondit exactement, comme to_chars (qui tirerait libm).
     char tampon[400];  // assez pour le plus grand REEL6 écrit en entier
-    const auto fin = std::to_chars(tampon, tampon + sizeof tampon, valeur, std::chars_format::fixed, 2);
-    return TEXTE(tampon, fin.ptr);
-#else
-    // Une bibliothèque sans to_chars sur les doubles (celle du navigateur, où la locale est
-    // toujours C) : printf écrit le même point.
-    char tampon[400];
-    std::snprintf(tampon, sizeof tampon, "%.2f", valeur);
-    return TEXTE(tampon);
-#endif
+    const int n = std::snprintf(tampon, sizeof tampon, "%.2f", valeur);
+    return TEXTE(tampon, static_cast<std::size_t>(std::max(0, std::min<int>(n, sizeof tampon - 1))));
 }
 
 TEXTE Propre(const TEXTE& texte) {
@@ -52,13 +45,20 @@ TEXTE Type_et_notes(const OPERATION& op) {
     return type + " " + notes;
 }
 
+TEXTE Garde_formule(const TEXTE& cellule) {
+    if (cellule.empty() || TEXTE("=+-@\t\r").find(cellule[0]) == TEXTE::npos) return cellule;
+    return "'" + cellule;
+}
+
 }  // namespace exporte
 
-ecran::TEXTE Exporte(FORMAT_EXPORT format, const std::vector<COMPTE_EXPORTE>& comptes, int annee_du_jour) {
+ecran::TEXTE Exporte(FORMAT_EXPORT format, const std::vector<COMPTE_EXPORTE>& comptes, int annee_du_jour,
+                     const OPTIONS_EXPORT& options) {
     switch (format) {
         case FORMAT_EXPORT::CSV: return Exporte_csv(comptes, annee_du_jour);
+        case FORMAT_EXPORT::CSV_FR: return Exporte_csv(comptes, annee_du_jour, true);
         case FORMAT_EXPORT::QIF: return Exporte_qif(comptes, annee_du_jour);
-        case FORMAT_EXPORT::LEDGER: return Exporte_ledger(comptes, annee_du_jour);
+        case FORMAT_EXPORT::LEDGER: return Exporte_ledger(comptes, annee_du_jour, options.devise);
     }
     return {};
 }

@@ -33,7 +33,9 @@ std::vector<OPERATION> Lit_operations(const ecran::TEXTE& nom) {
 std::vector<ARCHIVE> Archives_du_compte(std::uint8_t n, int annee_du_jour) {
     std::vector<ARCHIVE> archives;
     for (int aa = 0; aa < 100; ++aa) {
-        const ecran::TEXTE nom = Nom_archive(ecran::Chiffres(static_cast<std::uint16_t>(aa), 2), n);
+        const ecran::TEXTE annee = ecran::Chiffres(static_cast<std::uint16_t>(aa), 2);
+        if (Archive_serait_un_compte(annee)) continue;  // le compte d'un usager de deux chiffres
+        const ecran::TEXTE nom = Nom_archive(annee, n);
         pc::FICHIER_DOS f;
         if (pc::Dos_ouvre(nom, pc::MODE_DOS::LECTURE, f) != pc::DOS_OK) continue;
         pc::Dos_abandonne(f);

@@ -4,7 +4,7 @@
 
 namespace comptes {
 
-// --liste et --exporte : le travail se fait sans terminal et rend le statut ;
+// --liste, --exporte et --importe : le travail se fait sans terminal et rend le statut ;
 // rien (nullopt) quand la ligne ne commence pas par l'une d'elles.
 std::optional<int> Ligne_commande_export(int argc, char** argv);
 

@@ -63,9 +63,14 @@ public:
     }
 
     void Tape(const std::string& utf8) {
-        for (char c : pc::Utf8_vers_cp437(utf8)) script.push_back(bios::Caractere(static_cast<std::uint8_t>(c)));
+        for (char c : pc::Utf8_vers_cp437_translittere(utf8)) script.push_back(bios::Caractere(static_cast<std::uint8_t>(c)));
     }
     void Touche(std::uint16_t mot, int fois = 1) { script.insert(script.end(), fois, mot); }
+    // Un usager qui n'a pas encore de fichier : son nom, Entrée, et O à « Nouvel usager ».
+    void Nouvel_usager(const std::string& nom) {
+        Entre(nom);
+        Tape("o");
+    }
     // Texte puis Entrée.
     void Entre(const std::string& utf8) {
         Tape(utf8);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <variant>
 #include <vector>
 
@@ -88,7 +89,9 @@ TEST(Saisie, EtapesDEdition) {
         {"Fin", {"abc"}, {b::FIN}, "abc     ", 4},
         {"Fin puis Début", {"abc"}, {b::FIN, b::DEBUT}, "abc     ", 1},
         {"Fin sur un champ plein", {"abcdefgh"}, {b::FIN}, "abcdefgh", 8},
-        {"refrappe du 8e caractère", {"abcdefgh"}, {b::FIN, "x"}, "abcdefgx", 8},
+        // Fin sur un texte plein se tient après le dernier caractère : rien ne le remplace.
+        {"frappe après un texte plein", {"abcdefgh"}, {b::FIN, "x"}, "abcdefgh", 8},
+        {"refrappe du 8e caractère", {"abcdefgh"}, {b::FIN, b::GAUCHE, "x"}, "abcdefgx", 8},
         {"insertion dans un champ plein", {"abcdefgh"}, {b::FIN, b::INSER, "x"}, "abcdefgh", 8, INSERTION},
         {"ajout au bout", {"abcdefg"}, {b::FIN, "h"}, "abcdefgh", 8},
         {"Droite jusqu'au bout du champ", {"abcdefgh"}, {b::DROITE, b::DROITE, b::DROITE, b::DROITE, b::DROITE,
@@ -104,7 +107,8 @@ TEST(Saisie, EtapesDEdition) {
         {"Retour arrière en fin", {"abc"}, {b::FIN, b::RETOUR_ARRIERE}, "ab      ", 3},
         {"Retour arrière au milieu", {"abc"}, {b::DROITE, b::DROITE, b::RETOUR_ARRIERE}, "ac      ", 2},
         {"Tab ignoré", {""}, {b::TAB, "a"}, "a       ", 2},
-        {"F1 et PgPréc entrent leur caractère", {""}, {b::Fonction(1), b::PAGE_HAUT}, "┤╞      ", 3},
+        {"F1 et PgPréc n'entrent rien", {""}, {b::Fonction(1), b::PAGE_HAUT}, "        ", 1},
+        {"Alt et le pavé numérique entrent leur code", {""}, {b::Caractere(180), b::Caractere(198)}, "┤╞      ", 3},
         {"lettres ignorées en nombre", {"", 8, 8, 'N', 2}, {"a1 ", b::Fonction(1), ".5/x+"}, "1.5     ", 4},
         {"lettres ignorées en date", {"", 8, 8, 'D'}, {"1x/ -.", b::Fonction(2), "2"}, "1/-.2   ", 6},
         // Défilement : 5 colonnes pour 10 caractères.
@@ -137,6 +141,65 @@ TEST(Saisie, EtapesDEdition) {
         EXPECT_EQ(pc::Ligne_console(), LIGNE) << c.nom;
         EXPECT_EQ(Forme(), c.forme) << c.nom;
         EXPECT_EQ(s.Attribut(COLONNE, LIGNE), 0x71) << c.nom;  // bleu sur gris clair
+    }
+}
+
+// Chaque touche étendue dans un champ de texte : elle édite, finit, ou sonne sans rien
+// entrer ; F10 finit quand l'appelant la traite, le texte gardé.
+TEST(Saisie, ToucheEtendueJamaisTapee) {
+    for (bool f10_finit : {false, true}) {
+        for (int balayage = 1; balayage < 256; ++balayage) {
+            const std::uint16_t mot = b::Mot(static_cast<std::uint8_t>(balayage));
+            SIMULE s;
+            s.Touche(mot);
+            s.Touche(b::ENTREE);
+            TEXTE texte = "abc";
+            ecran::TOUCHE touche = PAS_DE_TOUCHE;
+            const int statut = pc::simule::Execute(s, [&] {
+                std::optional<ecran::FINS_DE_SAISIE> fins;
+                if (f10_finit) fins.emplace(std::initializer_list<ecran::TOUCHE>{ecran::T_F10});
+                ecran::Saisie(texte, 1, 7, COLONNE, LIGNE, 8, 8, 'C', 0, touche);
+            });
+            const int code = ecran::Code_touche(static_cast<std::uint8_t>(balayage));
+            const bool edite = code == ecran::T_DEBUT || code == ecran::T_FIN || code == ecran::T_GAUCHE ||
+                               code == ecran::T_DROITE || code == ecran::T_INSER;
+            const bool finit = code == ecran::T_HAUT || code == ecran::T_BAS || (f10_finit && code == ecran::T_F10);
+            const std::string nom = "balayage " + std::to_string(balayage) + (f10_finit ? " avec F10" : "");
+            EXPECT_EQ(statut, 0) << nom;
+            EXPECT_EQ(texte, code == ecran::T_SUPPR ? "bc" : "abc") << nom;
+            EXPECT_EQ(touche, finit ? code : ecran::T_ENTREE) << nom;
+            EXPECT_EQ(s.sonneries, edite || finit || code == ecran::T_SUPPR ? 0 : 1) << nom;
+            if (finit) {
+                EXPECT_FALSE(s.Script_vide()) << nom;
+            }
+        }
+    }
+}
+
+// Un champ plein s'arrête : la sonnerie, le texte tel qu'il était, et Retour arrière
+// après le dernier caractère efface le dernier, dans les deux modes.
+TEST(Saisie, ChampPleinSArrete) {
+    struct CAS { const char* nom; CHAMP champ; std::vector<ETAPE> script; const char* texte; int sonneries; };
+    const CAS cas[] = {
+        {"catégorie de 10", {"", 10, 10}, {"Alimentation", b::ENTREE}, "Alimentati", 2},
+        {"en insertion", {"", 10, 10}, {b::INSER, "Alimentation", b::ENTREE}, "Alimentati", 2},
+        {"Retour arrière au bout", {"", 10, 10}, {"Alimentation", b::RETOUR_ARRIERE, "on", b::ENTREE},
+         "Alimentato", 3},
+        {"Retour arrière en insertion", {"", 10, 10},
+         {b::INSER, "Alimentati", b::RETOUR_ARRIERE, b::RETOUR_ARRIERE, b::ENTREE}, "Alimenta", 0},
+        {"Fin puis Retour arrière", {"abcdefgh"}, {b::FIN, b::RETOUR_ARRIERE, b::ENTREE}, "abcdefg", 0},
+        {"Suppr au bout : rien", {"abcdefgh"}, {b::FIN, b::SUPPR, b::ENTREE}, "abcdefgh", 0},
+        {"champ qui défile", {"", 5, 10}, {"Alimentation", b::RETOUR_ARRIERE, b::ENTREE}, "Alimentat", 2},
+        {"nombre", {"", 9, 9, 'N', 2}, {"1234567890", b::ENTREE}, "123456789.00", 1},
+        {"date", {"", 8, 8, 'D'}, {"01/02/989", b::RETOUR_ARRIERE, "7", b::ENTREE}, "01/02/97", 1},
+    };
+    for (const CAS& c : cas) {
+        SIMULE s;
+        s.Fixe_instant({1998, 7, 14, 2, 0});
+        ISSUE issue = Saisit(s, c.champ, c.script);
+        EXPECT_EQ(issue.statut, 0) << c.nom;
+        EXPECT_EQ(issue.texte, c.texte) << c.nom;
+        EXPECT_EQ(s.sonneries, c.sonneries) << c.nom;
     }
 }
 

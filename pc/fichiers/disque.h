@@ -33,11 +33,15 @@ public:
     virtual int Synchronise(POIGNEE poignee) = 0;
     virtual int Ferme(POIGNEE poignee) = 0;
     // Écriture à côté de nom : un fichier neuf au nom unique (jamais un lien suivi,
-    // jamais un fichier déjà là), dans le dossier de la cible quand nom est un lien,
-    // avec le propriétaire et les droits de la cible. cible et provisoire servent
-    // ensuite à Remplace et à Supprime.
+    // jamais un fichier déjà là), dans le dossier de la cible quand nom est un lien
+    // (à soi ou à root, jamais d'un autre), avec le propriétaire et les droits de la
+    // cible, ou ceux de modele (le fichier dont il est fait) quand la cible est
+    // neuve. cible et provisoire servent ensuite à Remplace et à Supprime.
     virtual int Cree_a_cote(const std::string& nom, POIGNEE& poignee, std::string& provisoire,
-                            std::string& cible) = 0;
+                            std::string& cible, const std::string& modele) = 0;
+    // Un second nom (lien dur, nom unique à côté) pour le fichier nom, qui le garde
+    // s'il est remplacé ; 2 si nom n'existe pas.
+    virtual int Garde(const std::string& nom, std::string& garde) = 0;
     // Remplace vers par de d'un seul coup ; Synchronise_dossier rend le nouveau nom durable.
     virtual int Remplace(const std::string& de, const std::string& vers) = 0;
     virtual int Synchronise_dossier(const std::string& nom) = 0;
@@ -46,9 +50,26 @@ public:
     // 0 si nom (présent ou à créer à côté puis mettre en place) peut être écrit, 5 sinon :
     // fichier, dossier ou système de fichiers en lecture seule.
     virtual int Ecriture_possible(const std::string& nom) = 0;
-    // Verrou consultatif sur nom (créé au besoin), lâché par Deverrouille ou à la
-    // mort du processus. Tenu ailleurs : 5, et detenteur dit quel processus.
-    virtual int Verrouille(const std::string& nom, POIGNEE& poignee, long& detenteur) = 0;
+    // Ouvre pour lire, et dit la taille et, si ecriture, ce que rendrait Ecriture_possible :
+    // ce qu'il faut pour lire un fichier entier. Un pilote le fait en moins d'appels.
+    virtual int Ouvre_lecture(const std::string& nom, POIGNEE& poignee, std::uint64_t& taille, int* ecriture) {
+        if (int code = Ouvre(nom, MODE_DOS::LECTURE, poignee)) return code;
+        if (int code = Taille(poignee, taille)) {
+            Ferme(poignee);
+            return code;
+        }
+        if (ecriture != nullptr) *ecriture = Ecriture_possible(nom);
+        return 0;
+    }
+    // Verrou consultatif sur nom (créé au besoin, au propriétaire de modele),
+    // lâché par Deverrouille ou à la mort du processus. Tenu ailleurs, ou qui ne
+    // peut pas être pris : 33, et detenteur dit quel processus (-1 : inconnu).
+    // Rien ne pouvant s'écrire dans le dossier : 5. attendre : dort jusqu'à ce
+    // que l'autre le lâche.
+    virtual int Verrouille(const std::string& nom, const std::string& modele, bool attendre, POIGNEE& poignee,
+                           long& detenteur) = 0;
+    // Le verrou tient-il encore le fichier de ce nom (ni effacé ni remplacé) ?
+    virtual bool Verrou_en_place(const std::string& nom, POIGNEE poignee) = 0;
     virtual void Deverrouille(POIGNEE poignee) = 0;
     // Fichier de sauvetage hors du dossier courant, dans le dossier d'état de
     // l'utilisateur ; chemin dit où il est.

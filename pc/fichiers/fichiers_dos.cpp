@@ -123,6 +123,29 @@ int Ouvre_sur(DISQUE& disque, std::string_view nom, MODE_DOS mode, FICHIER_DOS& 
     return Enregistre(disque, p, hote, {}, fichier);
 }
 
+// Ce qu'un remplacement a fait, pour le défaire si un suivant échoue : l'ancien
+// fichier gardé sous un second nom, ou rien s'il n'existait pas.
+struct REMPLACE {
+    OUVERT* o;
+    std::string garde;
+    bool existait;
+};
+
+// Tous remis comme avant le premier remplacement : ensemble ou pas du tout.
+void Defait(const std::vector<REMPLACE>& faits) {
+    for (auto r = faits.rbegin(); r != faits.rend(); ++r) {
+        if (r->existait) r->o->disque->Remplace(r->garde, r->o->nom);
+        else r->o->disque->Supprime(r->o->nom);
+    }
+}
+
+std::size_t Dernier_a_cote(std::span<const FICHIER_DOS> fichiers) {
+    std::size_t dernier = fichiers.size();
+    for (std::size_t i = 0; i < fichiers.size(); ++i)
+        if (OUVERT* o = Trouve(fichiers[i]); o != nullptr && !o->provisoire.empty()) dernier = i;
+    return dernier;
+}
+
 }  // namespace
 
 DISQUE& Disque() {
@@ -134,6 +157,23 @@ void Installe_disque(DISQUE* disque) { disque_installe = disque; }
 
 int Dos_ouvre(std::string_view nom, MODE_DOS mode, FICHIER_DOS& fichier) {
     return Ouvre_sur(Disque(), nom, mode, fichier);
+}
+
+int Dos_ouvre_lecture(std::string_view nom, FICHIER_DOS& fichier, std::uint64_t& taille, int* ecriture) {
+    fichier = AUCUN_FICHIER;
+    if (nom.empty()) return DOS_FICHIER_INTROUVABLE;
+    if (Hors_du_dossier(nom)) return DOS_CHEMIN_INTROUVABLE;
+    std::string hote = Cp437_vers_utf8(nom);
+    DISQUE::POIGNEE p;
+    int code = Disque().Ouvre_lecture(hote, p, taille, ecriture);
+    if (code == DOS_FICHIER_INTROUVABLE) {  // peut-être sous une autre casse
+        bool existe = false;
+        if (int c = Nom_hote(Disque(), nom, hote, existe)) return c;
+        if (!existe) return DOS_FICHIER_INTROUVABLE;
+        code = Disque().Ouvre_lecture(hote, p, taille, ecriture);
+    }
+    if (code != DOS_OK) return code;
+    return Enregistre(Disque(), p, hote, {}, fichier);
 }
 
 int Dos_ouvre_donnee(std::string_view programme, std::string_view nom, FICHIER_DOS& fichier) {
@@ -157,7 +197,15 @@ int Dos_cree(std::string_view nom, FICHIER_DOS& fichier) {
     return Enregistre(Disque(), p, hote, {}, fichier);
 }
 
-int Dos_cree_a_cote(std::string_view nom, FICHIER_DOS& fichier) {
+// Le nom sur l'hôte d'un modèle présent ; vide s'il n'y en a pas.
+std::string Modele_hote(std::string_view modele) {
+    std::string hote;
+    bool existe = false;
+    if (modele.empty() || Nom_hote(Disque(), modele, hote, existe) != DOS_OK || !existe) return {};
+    return hote;
+}
+
+int Dos_cree_a_cote(std::string_view nom, FICHIER_DOS& fichier, std::string_view modele) {
     fichier = AUCUN_FICHIER;
     std::string hote;
     bool existe = false;
@@ -168,7 +216,7 @@ int Dos_cree_a_cote(std::string_view nom, FICHIER_DOS& fichier) {
         Disque().Ferme(p);
     }
     std::string provisoire, cible;
-    if (int code = Disque().Cree_a_cote(hote, p, provisoire, cible)) return code;
+    if (int code = Disque().Cree_a_cote(hote, p, provisoire, cible, Modele_hote(modele))) return code;
     return Enregistre(Disque(), p, std::move(cible), std::move(provisoire), fichier);
 }
 
@@ -185,11 +233,22 @@ int Dos_ecriture_possible(std::string_view nom) {
     return Disque().Ecriture_possible(hote);
 }
 
-int Dos_verrouille(std::string_view nom, VERROU_DOS& verrou, long& detenteur) {
+namespace {
+
+std::string Nom_verrou(std::string_view nom) { return "." + Cp437_vers_utf8(Forme_dos(nom)) + ".verrou"; }
+
+}  // namespace
+
+int Dos_verrouille(std::string_view nom, VERROU_DOS& verrou, long& detenteur, std::string_view modele,
+                   bool attendre) {
     verrou = AUCUN_VERROU;
     detenteur = 0;
     if (Hors_du_dossier(nom)) return DOS_CHEMIN_INTROUVABLE;
-    return Disque().Verrouille("." + Cp437_vers_utf8(Forme_dos(nom)) + ".verrou", verrou, detenteur);
+    return Disque().Verrouille(Nom_verrou(nom), Modele_hote(modele), attendre, verrou, detenteur);
+}
+
+bool Dos_verrou_en_place(std::string_view nom, VERROU_DOS verrou) {
+    return verrou != AUCUN_VERROU && !Hors_du_dossier(nom) && Disque().Verrou_en_place(Nom_verrou(nom), verrou);
 }
 
 void Dos_deverrouille(VERROU_DOS& verrou) {
@@ -292,16 +351,32 @@ int Dos_ferme_ensemble(std::span<const FICHIER_DOS> fichiers, std::size_t& en_ec
         if (code != DOS_OK) break;
     }
     std::vector<std::string> dossiers;  // un seul passage sur disque par dossier
+    std::vector<REMPLACE> faits;
+    const std::size_t dernier = Dernier_a_cote(fichiers);
     for (std::size_t i = 0; i < fichiers.size() && code == DOS_OK; ++i) {
         OUVERT* o = Trouve(fichiers[i]);
         if (o->provisoire.empty()) continue;
         en_echec = i;
-        code = o->disque->Remplace(o->provisoire, o->nom);
-        if (code != DOS_OK) break;
+        REMPLACE fait{o, {}, false};
+        // Un suivant peut encore échouer : l'ancien est gardé pour être remis.
+        if (i != dernier) {
+            const int garde = o->disque->Garde(o->nom, fait.garde);
+            fait.existait = garde == DOS_OK;
+            if (garde != DOS_OK && garde != DOS_FICHIER_INTROUVABLE) code = garde;
+        }
+        if (code == DOS_OK) code = o->disque->Remplace(o->provisoire, o->nom);
+        if (code != DOS_OK) {
+            if (fait.existait) o->disque->Supprime(fait.garde);
+            break;
+        }
+        faits.push_back(std::move(fait));
         o->provisoire.clear();
         const std::string dossier = o->nom.substr(0, o->nom.rfind('/') + 1);
         if (std::find(dossiers.begin(), dossiers.end(), dossier) == dossiers.end()) dossiers.push_back(dossier);
     }
+    if (code != DOS_OK) Defait(faits);
+    for (const REMPLACE& r : faits)
+        if (code == DOS_OK && r.existait) r.o->disque->Supprime(r.garde);
     // Les nouveaux noms ne survivent à une coupure qu'une fois leurs dossiers sur disque.
     for (std::size_t d = 0; d < dossiers.size() && code == DOS_OK; ++d)
         for (std::size_t i = 0; i < fichiers.size(); ++i) {

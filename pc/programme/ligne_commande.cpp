@@ -72,6 +72,17 @@ bool Est(const char* argument, const char* courte, const char* longue) {
 
 const char* Version() { return PC_VERSION; }
 
+bool Prend_option(int& argc, char** argv, const char* nom) {
+    bool prise = false;
+    int garde = 1;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], nom) == 0) prise = true;
+        else argv[garde++] = argv[i];
+    }
+    argc = garde;
+    return prise;
+}
+
 std::optional<int> Lit_ligne_commande(int argc, char** argv, const USAGE& usage) {
     if (argc <= 1) return std::nullopt;
     const char* argument = argv[1];

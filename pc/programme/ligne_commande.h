@@ -27,6 +27,10 @@ inline constexpr int STATUT_USAGE = 64;
 // sur la sortie d'erreur et STATUT_USAGE.
 std::optional<int> Lit_ligne_commande(int argc, char** argv, const USAGE& usage);
 
+// Retire de la ligne de commande l'option nom (un mode du programme) où qu'elle soit, avant
+// Lit_ligne_commande ; vrai si elle y était.
+bool Prend_option(int& argc, char** argv, const char* nom);
+
 // La version du projet, celle de CMake.
 const char* Version();
 

@@ -54,4 +54,8 @@ void Ecrit_sortie_standard(std::string_view cp437) {
     Backend().Sortie_standard(cp437);
 }
 
+void Ecrit_sortie_standard_utf8(std::string_view utf8) { Backend().Sortie_standard_utf8(utf8); }
+
+std::string Vide_sortie_standard() { return Backend().Vide_sortie_standard(); }
+
 }  // namespace pc

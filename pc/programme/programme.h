@@ -18,5 +18,10 @@ std::string Prend_rapport_de_fin();
 
 // Texte pour la sortie standard (page 437), visible même si l'écran est ailleurs.
 void Ecrit_sortie_standard(std::string_view cp437);
+// Octets déjà en UTF-8, écrits tels quels hors de l'écran (un fichier exporté).
+void Ecrit_sortie_standard_utf8(std::string_view utf8);
+// Vide la sortie standard : rien si tout est écrit, sinon ce qui l'a empêché
+// (« plus de place sur le disque »), en UTF-8.
+std::string Vide_sortie_standard();
 
 }  // namespace pc

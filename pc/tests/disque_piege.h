@@ -1,6 +1,9 @@
 // Disque des essais : le vrai, avec des pannes posées à la demande.
 #pragma once
 #include <algorithm>
+#include <chrono>
+#include <string>
+#include <thread>
 #include <cstdint>
 
 #include "pc/fichiers/disque.h"
@@ -18,6 +21,11 @@ public:
     std::int64_t octets_avant_panne = -1;
     bool defaut_plutot_que_plein = false;
     int code_synchronise = 0;  // rendu par Synchronise
+    // Chaque remplacement attend d'abord (deux programmes qui se croisent) ; celui
+    // d'un nom qui finit par remplace_en_panne rend code_remplace.
+    std::chrono::milliseconds attente_remplace{0};
+    int code_remplace = 0;
+    std::string remplace_en_panne;
 
     std::int64_t octets_ecrits = 0;
 
@@ -40,16 +48,24 @@ public:
     int Taille(POIGNEE p, std::uint64_t& t) override { return reel.Taille(p, t); }
     int Synchronise(POIGNEE p) override { return code_synchronise ? code_synchronise : reel.Synchronise(p); }
     int Ferme(POIGNEE p) override { return reel.Ferme(p); }
-    int Cree_a_cote(const std::string& nom, POIGNEE& p, std::string& provisoire, std::string& cible) override {
-        return reel.Cree_a_cote(nom, p, provisoire, cible);
+    int Cree_a_cote(const std::string& nom, POIGNEE& p, std::string& provisoire, std::string& cible,
+                    const std::string& modele) override {
+        return reel.Cree_a_cote(nom, p, provisoire, cible, modele);
     }
-    int Remplace(const std::string& de, const std::string& vers) override { return reel.Remplace(de, vers); }
+    int Garde(const std::string& nom, std::string& garde) override { return reel.Garde(nom, garde); }
+    int Remplace(const std::string& de, const std::string& vers) override {
+        if (attente_remplace.count() > 0) std::this_thread::sleep_for(attente_remplace);
+        if (code_remplace != 0 && vers.ends_with(remplace_en_panne)) return code_remplace;
+        return reel.Remplace(de, vers);
+    }
     int Synchronise_dossier(const std::string& nom) override { return reel.Synchronise_dossier(nom); }
     int Supprime(const std::string& nom) override { return reel.Supprime(nom); }
     int Ecriture_possible(const std::string& nom) override { return reel.Ecriture_possible(nom); }
-    int Verrouille(const std::string& nom, POIGNEE& p, long& detenteur) override {
-        return reel.Verrouille(nom, p, detenteur);
+    int Verrouille(const std::string& nom, const std::string& modele, bool attendre, POIGNEE& p,
+                   long& detenteur) override {
+        return reel.Verrouille(nom, modele, attendre, p, detenteur);
     }
+    bool Verrou_en_place(const std::string& nom, POIGNEE p) override { return reel.Verrou_en_place(nom, p); }
     void Deverrouille(POIGNEE p) override { reel.Deverrouille(p); }
     // Le sauvetage va ailleurs que le dossier plein : il passe.
     int Sauvetage(const std::string& nom, const void* o, std::size_t n, std::string& chemin) override {

@@ -25,7 +25,8 @@ std::uint16_t Deplacement(std::uint8_t b, int m) {
 std::uint16_t Commande(std::uint8_t b, int m) {
     switch (b) {
         case 0x01: return ECHAP;
-        case 0x0E: return m == 2 ? Mot(0x0E, 0x7F) : RETOUR_ARRIERE;
+        // Alt+Retour arrière : 0E00 comme au BIOS (l'annulation du registre).
+        case 0x0E: return m == 2 ? Mot(0x0E, 0x7F) : m == 3 ? Mot(0x0E) : RETOUR_ARRIERE;
         case 0x0F: return m == 1 ? MAJ_TAB : TAB;
         case 0x1C: return m == 2 ? Mot(0x1C, 0x0A) : ENTREE;
         default: break;

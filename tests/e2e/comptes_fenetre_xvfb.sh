@@ -11,6 +11,11 @@ ici=$(cd "$(dirname "$0")" && pwd)
 source "$ici/xvfb_outils.sh"
 XVFB_OUTILS_BIN=$(realpath "$2")
 faketime_so=$(ls /usr/lib/*/faketime/libfaketime.so.1 | head -1)
+# La date du jour fixée par libfaketime, sauf sous les sanitaires : à la fin, le
+# symboliseur de la recherche des fuites appelle le lstat de libfaketime après ses
+# destructeurs, qui avorte (erreur de futex). La date n'entre dans aucun pixel regardé.
+date_fixee=(LD_PRELOAD="$faketime_so" FAKETIME='@1998-07-14 10:00:00')
+if ldd "$programme" | grep -q libasan; then date_fixee=(); fi
 dossier=$(mktemp -d)
 trap 'xvfb_nettoie; rm -rf "$dossier"' EXIT
 echec() {
@@ -39,7 +44,7 @@ une_session() {
     cp avant 'abc.$1'
     rm -f 'abc.$1s'
     # Un travail de fond d'un script ignore INT et QUIT : le programme les reçoit comme d'un bureau.
-    xvfb_lance setsid -w env --default-signal=INT,QUIT LD_PRELOAD="$faketime_so" FAKETIME='@1998-07-14 10:00:00' "$programme" \
+    xvfb_lance setsid -w env --default-signal=INT,QUIT "${date_fixee[@]}" "$programme" \
         </dev/null >"$dossier/sortie.txt" 2>"$dossier/erreurs.txt"
     programme_pid=$XVFB_DERNIER
     id=$(xvfb_attend_fenetre comptes) || echec "$fin : pas de fenêtre"

@@ -5,7 +5,8 @@ une fois, en entier, et une sauvegarde commencée va à son terme.
     comptes_fins.py CHEMIN_DE_COMPTES COURSE|TMUX
 
 COURSE : F10 suivi aussitôt de SIGTERM ou SIGHUP, bien des fois, dans un pseudo-terminal
-(plus rapide qu'un serveur tmux par passage) ; le tout borné dans le temps.
+(plus rapide qu'un serveur tmux par passage) ; le tout borné dans le temps. Puis SIGTERM à
+un programme bloqué dans write, sur un pseudo-terminal que personne ne lit.
 TMUX : SIGTERM et SIGHUP pendant que le terminal est trop petit, SIGINT et SIGQUIT, SIGTERM
 au milieu d'une opération ouverte par Ins.
 """
@@ -89,6 +90,12 @@ class PTY:
     def ecrit(self, octets):
         os.write(self.fd, octets)
 
+    def ouvre_abc(self):
+        """L'usager abc tapé à l'accueil, son compte Courant ouvert."""
+        self.attend_calme(b"Le ")
+        self.ecrit(b"abc\r")
+        self.attend_calme(b"Courant")
+
     def statut(self, delai=10.0):
         fin = time.monotonic() + delai
         while time.monotonic() < fin:
@@ -117,9 +124,7 @@ class COURSE(unittest.TestCase):
             try:
                 Prepare(dossier)
                 p = PTY(dossier)
-                p.attend_calme(b"Le ")
-                p.ecrit(b"abc\r")
-                p.attend_calme(b"Courant")
+                p.ouvre_abc()
                 p.ecrit(F3 + F10)
                 time.sleep(aleas.uniform(0, 0.004))
                 os.kill(p.pid, signal_fin)
@@ -134,6 +139,64 @@ class COURSE(unittest.TestCase):
             finally:
                 shutil.rmtree(dossier, ignore_errors=True)
         self.assertGreaterEqual(passage, 10, "trop peu de passages dans le temps donné")
+
+
+# Le numéro de l'appel write, pour voir dans /proc où le programme est arrêté.
+APPEL_WRITE = {"x86_64": 1, "aarch64": 64, "i686": 4, "armv7l": 4}.get(os.uname().machine)
+
+
+def Bloque_dans_write(pid):
+    try:
+        with open("/proc/%d/syscall" % pid) as f:
+            return f.read().split()[0] == str(APPEL_WRITE)
+    except (OSError, IndexError):
+        return False
+
+
+class TERMINAL_BLOQUE(unittest.TestCase):
+    """Un terminal que personne ne lit (ssh figé) : le programme bloqué dans write finit
+    quand même sur SIGTERM, le compte sauvé."""
+
+    def test_sigterm_pendant_une_ecriture_bloquee(self):
+        if APPEL_WRITE is None:
+            self.skipTest("numéro de write inconnu sur %s" % os.uname().machine)
+        dossier = tempfile.mkdtemp(prefix="comptes-bloque-")
+        try:
+            Prepare(dossier)
+            p = PTY(dossier)
+            p.ouvre_abc()
+            p.ecrit(F3)
+            p.attend_calme(b"X")
+            # Plus rien n'est lu : chaque changement de taille redessine tout l'écran,
+            # jusqu'à ce que le terminal ne prenne plus rien.
+            bloque = False
+            for n in range(2000):
+                fcntl.ioctl(p.fd, termios.TIOCSWINSZ, struct.pack("HHHH", 25 + n % 2, 80, 0, 0))
+                time.sleep(0.005)
+                if n % 10 == 9 and Bloque_dans_write(p.pid):
+                    time.sleep(0.2)
+                    bloque = Bloque_dans_write(p.pid)
+                    if bloque:
+                        break
+            self.assertTrue(bloque, "le programme n'est jamais bloqué dans write")
+            os.kill(p.pid, signal.SIGTERM)
+            fin = time.monotonic() + 10
+            statut = None
+            while time.monotonic() < fin:
+                pid, etat = os.waitpid(p.pid, os.WNOHANG)
+                if pid:
+                    statut = os.waitstatus_to_exitcode(etat)
+                    break
+                time.sleep(0.05)
+            if statut is None:
+                os.kill(p.pid, signal.SIGKILL)
+                os.waitpid(p.pid, 0)
+            os.close(p.fd)
+            self.assertEqual(statut, 0, "SIGTERM sans effet sur un programme bloqué dans write")
+            self.assertEqual(Lit(dossier, "abc.$1"), COCHE)
+            self.assertEqual(Lit(dossier, "abc.$1s"), INITIAL)
+        finally:
+            shutil.rmtree(dossier, ignore_errors=True)
 
 
 class TMUX_FINS(unittest.TestCase):
@@ -159,6 +222,19 @@ class TMUX_FINS(unittest.TestCase):
                 t.redimensionne(60, 20)
                 t.attend_texte("Agrandissez")
                 os.kill(t.processus(PROGRAMME), signal_fin)
+                self.assertEqual(t.attend_fin(), 0)
+                self.assertEqual(Lit(t.dossier, "abc.$1"), COCHE)
+                self.assertEqual(Lit(t.dossier, "abc.$1s"), INITIAL)
+
+    def test_terminal_trop_petit_echap_ou_f10_quittent(self):
+        # L'écran « Agrandissez » dit comment en sortir, et Échap ou F10 y finissent en
+        # enregistrant le compte ouvert, comme F10.
+        for touche in ("Escape", "F10"):
+            with self.subTest(touche=touche), TMUX() as t:
+                self.ouvre_et_coche(t)
+                t.redimensionne(60, 20)
+                t.attend_texte("chap ou F10 : quitter")
+                t.touches(touche)
                 self.assertEqual(t.attend_fin(), 0)
                 self.assertEqual(Lit(t.dossier, "abc.$1"), COCHE)
                 self.assertEqual(Lit(t.dossier, "abc.$1s"), INITIAL)
@@ -193,6 +269,6 @@ class TMUX_FINS(unittest.TestCase):
 
 if __name__ == "__main__":
     PROGRAMME = os.path.realpath(sys.argv[1])
-    groupe = {"COURSE": COURSE, "TMUX": TMUX_FINS}[sys.argv[2]]
-    suite = unittest.defaultTestLoader.loadTestsFromTestCase(groupe)
+    groupes = {"COURSE": (COURSE, TERMINAL_BLOQUE), "TMUX": (TMUX_FINS,)}[sys.argv[2]]
+    suite = unittest.TestSuite(unittest.defaultTestLoader.loadTestsFromTestCase(g) for g in groupes)
     sys.exit(0 if unittest.TextTestRunner(verbosity=2).run(suite).wasSuccessful() else 1)

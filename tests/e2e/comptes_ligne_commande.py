@@ -32,10 +32,32 @@ def operation(montant, date, categorie="", tiers="", marque=" "):
             + texte(tiers, 20) + texte("", 13) + texte(marque + " ", 2))
 
 
-def lance(programme, *arguments, dossier):
+def lance(programme, *arguments, dossier, sortie=None):
     env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY", "TERM")}
+    if sortie is None:
+        return subprocess.run([programme, *arguments], cwd=dossier, env=env, stdin=subprocess.DEVNULL,
+                              capture_output=True, start_new_session=True, timeout=20)
     return subprocess.run([programme, *arguments], cwd=dossier, env=env, stdin=subprocess.DEVNULL,
-                          capture_output=True, start_new_session=True, timeout=20)
+                          stdout=sortie, stderr=subprocess.PIPE, start_new_session=True, timeout=20)
+
+
+def vers_disque_plein(programme, dossier):
+    """Vers /dev/full, chaque export et la liste finissent en erreur avec un message, qu'ils
+    tiennent dans le tampon (petit compte) ou non (un compte de 600 opérations)."""
+    with open(os.path.join(dossier, "GRAND.BIB"), "wb") as f:
+        f.write(texte("Gros", 8))
+    with open(os.path.join(dossier, "GRAND.$1"), "wb") as f:
+        f.write(operation(100, "01/01/05", "Report") + b"".join(
+            operation(-1.25, "%02d/02/05" % (1 + k % 28), "Repas", "Boulangerie") for k in range(499)))
+    for usager in ("dupont", "grand"):
+        for arguments in (("--liste", usager), ("--exporte", "csv", usager), ("--exporte", "csv-fr", usager),
+                          ("--exporte", "qif", usager), ("--exporte", "ledger", usager)):
+            with open("/dev/full", "wb") as plein:
+                r = lance(programme, *arguments, dossier=dossier, sortie=plein)
+            assert r.returncode == 74, (arguments, r)
+            assert "sortie incomplète, plus de place sur le disque" in r.stderr.decode(), (arguments, r)
+    os.remove(os.path.join(dossier, "GRAND.BIB"))
+    os.remove(os.path.join(dossier, "GRAND.$1"))
 
 
 def main():
@@ -60,6 +82,15 @@ def main():
             lu = subprocess.run([outil, "-f", "-", "balance", "Actif"], input=r.stdout, capture_output=True,
                                 timeout=20, env=dict(os.environ, LC_ALL="C.UTF-8"))
             assert lu.returncode == 0 and attendu in lu.stdout.decode(), (outil, lu)
+
+        # La saveur des tableurs français : UTF-8 marqué, « ; », virgule décimale.
+        r = lance(programme, "--exporte", "csv-fr", "dupont", dossier=dossier)
+        assert r.returncode == 0, r
+        lignes = r.stdout.decode("utf-8").split("\r\n")
+        assert lignes[0] == "\ufeffcompte;date;montant;type;numero;categorie;tiers;notes;etat", lignes
+        assert lignes[2] == "Chèques;03/02/2005;-12,50;;;Repas;Café;;pointee", lignes
+
+        vers_disque_plein(programme, dossier)
 
         r = lance(programme, "--exporte", "csv", dossier=dossier)
         assert r.returncode == 64 and r.stdout == b"" and r.stderr.startswith("comptes : ".encode()), r

@@ -51,6 +51,8 @@ class REGISTRE_REEL(unittest.TestCase):
             t.attend_texte("Le 14-07-98")
             t.tape("dupont")
             t.touches("Enter")
+            t.attend_texte("Nouvel usager DUPONT (O/N) ?")
+            t.tape("o")
             t.attend_texte("Compte :")
             t.tape("Courant")
             t.touches("Enter")

@@ -72,6 +72,8 @@ lance registre
 # Nouvel usager, compte 1, une opération cochée.
 touches -l abc
 touches Enter
+attend contient "Nouvel usager ABC (O/N) ?" || echec "confirmation du nouvel usager"
+touches -l o
 attend contient "Compte :" || echec "choix du compte"
 touches -l Courant
 touches Enter

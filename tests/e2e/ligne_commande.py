@@ -82,7 +82,8 @@ for chemin in PROGRAMMES:
 if "comptes" in [os.path.basename(c) for c in PROGRAMMES]:
     chemin = next(c for c in PROGRAMMES if os.path.basename(c) == "comptes")
     aide = lance(chemin, ["--help"]).stdout.decode()
-    for attendu in ["comptes --liste USAGER", "comptes --exporte csv|qif|ledger USAGER [COMPTE] [--archives]",
+    for attendu in ["comptes --liste USAGER", "comptes --exporte csv|csv-fr|qif|ledger USAGER [COMPTE] [--archives] [--devise EUR]",
+                    "comptes --importe ofx|qif|csv USAGER COMPTE FICHIER",
                     "XDG_STATE_HOME", "NOM.bib", "~/pc-dos"]:
         verifie(attendu in aide, f"comptes --help : « {attendu} » absent")
 

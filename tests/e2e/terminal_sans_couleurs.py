@@ -43,6 +43,8 @@ class SANS_COULEURS(unittest.TestCase):
                 t.attend(lambda: t.texte().strip(), quoi="premier écran")
                 t.tape("dupont")
                 t.touches("Enter")
+                t.attend_texte("Nouvel usager DUPONT (O/N) ?")
+                t.tape("o")
                 t.tape("Courant")
                 t.touches("Enter")
                 t.attend_texte("Solde Banque")

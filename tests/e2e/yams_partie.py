@@ -94,8 +94,12 @@ class PARTIE(unittest.TestCase):
         self.assertLess(Temps_cpu(pid) - avant, 0.03)
 
     def joueurs(self, t):
-        # 0, 9 et une touche de fonction ne répondent pas.
-        t.touches("0", "9", "F5")
+        # 0 est refusé avec le message sur la ligne de la question ; une touche de
+        # fonction ne répond pas.
+        t.touches("0")
+        Attend_ligne(t, 25, "COMBIEN DE JOUEURS? 0  DE 1 A 5 JOUEURS S.V.P.")
+        Attend_ligne(t, 25, "COMBIEN DE JOUEURS?")
+        t.touches("F5")
         time.sleep(0.3)
         self.assertEqual(Ligne(t, 25), "COMBIEN DE JOUEURS?")
         t.touches("1")
@@ -118,10 +122,11 @@ class PARTIE(unittest.TestCase):
                 self.assertEqual((case_de.avant, case_de.fond), (ANSI_DU_PC[0], ANSI_DU_PC[3]))  # noir sur cyan
             t.touches("0")
             Attend_ligne(t, 25, " OU PLACER LE RESULTAT?")
-            t.touches("a")  # minuscule : ignorée
+            t.touches("e")  # pas une ligne de la feuille : ignorée
             time.sleep(0.1)
             self.assertEqual(Ligne(t, 25), " OU PLACER LE RESULTAT?")
-            t.touches(case)
+            t.touches(case.lower())  # la minuscule vaut la capitale
+            Attend_ligne(t, 25, " OU PLACER LE RESULTAT? " + case)
 
     def fin(self, t):
         Attend_ligne(t, 25, "VOULEZ-VOUS REJOUER O/N")

@@ -87,11 +87,12 @@ TEST_F(Dialogue, UnDeNommeDeuxFoisNeSeRelanceQuUneFois) {
     }());
 }
 
-TEST_F(Dialogue, CaseEnMajusculesSeulement) {
-    s.Tape("aE0A");
+// La lettre se tape aussi en minuscule, et se montre en capitale comme sur la feuille.
+TEST_F(Dialogue, CaseEnMinusculeAussi) {
+    s.Tape("eE0b");
     EXPECT_EQ(Deroule([&] { Demande_case(p); }), 0);
-    EXPECT_EQ(p.case_jouee, MINI);
-    EXPECT_EQ(Ligne_25(), " OU PLACER LE RESULTAT? A");
+    EXPECT_EQ(p.case_jouee, MAXI);
+    EXPECT_EQ(Ligne_25(), " OU PLACER LE RESULTAT? B");
 }
 
 // Le code de balayage d'Alt+N (0x31) est celui du caractère '1', celui de Fin (0x4F) de 'O' :

@@ -132,13 +132,30 @@ TEST(Jeu, FeuilleVideEtNombreDeJoueurs) {
 TEST(Jeu, EchapALaPremiereQuestionTermineAussitot) {
     SIMULE s;
     s.Touche(pc::bios::FIN);  // touche étendue à l'aide : acceptée comme une autre
-    s.Tape("0697");
+    s.Tape("x");
     s.Touche(pc::bios::Fonction(1));
     s.Touche(pc::bios::ECHAP);
     EXPECT_EQ(Joue(s), 0);
     EXPECT_TRUE(s.Script_vide());
     EXPECT_EQ(s.Ligne(25), Pleine("COMBIEN DE JOUEURS? "));  // rien n'a été accepté ni montré
     EXPECT_EQ(s.temps_us, 0);
+}
+
+// Un nombre hors de 1 à 5 se dit sur la ligne de la question, puis elle revient.
+TEST(Jeu, NombreDeJoueursRefuseDitSurLaLigne) {
+    for (const char* refuse : {"0", "6", "9"}) {
+        SIMULE s;
+        s.Touche(pc::bios::ESPACE);
+        s.Tape(refuse);
+        EXPECT_EQ(Joue(s), -1);
+        EXPECT_EQ(s.Ligne(25), Pleine("COMBIEN DE JOUEURS? "));
+        SIMULE t;
+        t.Touche(pc::bios::ESPACE);
+        t.Tape(refuse);
+        t.Touche_a(700000, pc::bios::ECHAP);  // pendant le message
+        EXPECT_EQ(Joue(t), 0);
+        EXPECT_GE(t.temps_us, 1000000);
+    }
 }
 
 TEST(Jeu, ReponseMontreePuisPauseDeUneDemiSeconde) {

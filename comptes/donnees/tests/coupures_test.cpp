@@ -89,6 +89,8 @@ TEST(Coupures, TueAuHasardPendantLesSauvegardesChaqueFichierResteEntier) {
         if (std::any_of(noms.begin(), noms.end(), [](const std::string& n) { return n.ends_with(".provisoire"); }))
             ++en_pleine_sauvegarde;
     }
+    RecordProperty("tours", tours);
+    RecordProperty("en_pleine_sauvegarde", en_pleine_sauvegarde);
     EXPECT_GE(tours, 100);
     EXPECT_GT(en_pleine_sauvegarde, 0) << "aucun SIGKILL n'est tombé pendant une écriture";
     // Le démarrage suivant : noms et compte se lisent, la sauvegarde suivante jette

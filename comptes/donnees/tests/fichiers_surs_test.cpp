@@ -7,6 +7,7 @@
 
 #include <filesystem>
 
+#include "comptes/tests/dans_un_fils.h"
 #include "comptes/tests/essais_comptes.h"
 #include "comptes/donnees/verrou_usager.h"
 #include "pc/backends/simule/simule.h"
@@ -203,21 +204,8 @@ TEST(LectureSeule, SystemeDeFichiersEnLectureSeule) {
     essais::DOSSIER_ETAT etat;
     const std::string ancien = essais::Compte(3, "93");
     fs::create_directory("monte");
-    int tube[2];
-    ASSERT_EQ(pipe(tube), 0);
-    const pid_t fils = fork();
-    ASSERT_GE(fils, 0);
-    if (fils == 0) {
-        const std::string bilan = Sur_systeme_en_lecture_seule(fs::absolute("monte"), ancien);
-        if (write(tube[1], bilan.data(), bilan.size()) < 0) _exit(2);
-        _exit(0);
-    }
-    close(tube[1]);
-    std::string bilan;
-    char bloc[256];
-    for (ssize_t n; (n = read(tube[0], bloc, sizeof bloc)) > 0;) bilan.append(bloc, static_cast<std::size_t>(n));
-    close(tube[0]);
-    waitpid(fils, nullptr, 0);
+    const std::string bilan =
+        essais::Dans_un_fils([&] { return Sur_systeme_en_lecture_seule(fs::absolute("monte"), ancien); });
     if (bilan == "sans montage") GTEST_SKIP() << "pas de montage permis ici (il faut root)";
     EXPECT_EQ(bilan, "");
     EXPECT_EQ(etat.Sauvetages().size(), 1u);

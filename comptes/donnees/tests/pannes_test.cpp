@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <sched.h>
+#include <sys/mount.h>
+#include <unistd.h>
+
 #include <filesystem>
 
+#include "comptes/tests/dans_un_fils.h"
 #include "comptes/tests/essais_comptes.h"
 #include "pc/tests/disque_piege.h"
 
@@ -69,6 +74,64 @@ TEST(Pannes, UneSauvegardeQuiEchoueNeLaisseRienDeTronque) {
     }
 }
 
+// Le compte qui ne peut pas prendre sa place après sa copie (renommage en
+// échec) : la copie est remise comme avant, ou retirée si elle n'existait pas.
+TEST(Pannes, LaCopieEtLeCompteChangentEnsembleOuPasDuTout) {
+    const std::string ancien = essais::Compte(20, "93"), ancienne_copie = essais::Compte(3, "93");
+    for (bool copie : {true, false}) {
+        SEANCE s("ABC");
+        essais::DOSSIER_ETAT etat;
+        Ecrit_fichier("ABC.$1", ancien);
+        if (copie) Ecrit_fichier("ABC.$1s", ancienne_copie);
+        essais::DISQUE_PIEGE piege(pc::Disque());
+        piege.code_remplace = pc::DOS_DEFAUT_ECRITURE;
+        piege.remplace_en_panne = "ABC.$1";
+        EXPECT_EQ(s.Execute([] {
+            Charge_compte(1);
+            Operation(2).tiers.Fixe("Nouveau");
+            Sauve_compte();
+        }), pc::DOS_DEFAUT_ECRITURE);
+        EXPECT_EQ(s.simule.rapport_de_fin.rfind(pc::Cp437("Erreur 29 (défaut d'écriture) sur le fichier ABC.$1 ;"), 0), 0u)
+            << s.simule.rapport_de_fin;
+        EXPECT_EQ(Contenu("ABC.$1"), ancien);
+        if (copie) EXPECT_EQ(Contenu("ABC.$1s"), ancienne_copie);
+        const std::vector<std::string> attendus = copie ? std::vector<std::string>{"ABC.$1", "ABC.$1s"}
+                                                        : std::vector<std::string>{"ABC.$1"};
+        EXPECT_EQ(essais::Fichiers_du_dossier(), attendus);
+        EXPECT_EQ(etat.Sauvetages().size(), 1u);
+    }
+}
+
+// Plus une entrée libre sur le disque (ENOSPC dès la création) : le rapport dit
+// « disque plein », pas « accès refusé ».
+TEST(Pannes, UnDisqueSansPlaceEstDitPlein) {
+    SEANCE s("ABC");
+    essais::DOSSIER_ETAT etat;
+    fs::create_directory("monte");
+    const std::string bilan = essais::Dans_un_fils([]() -> std::string {
+        if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            mount("tmpfs", "monte", "tmpfs", 0, "size=1m,nr_inodes=8") != 0)
+            return "sans montage";
+        if (chdir("monte") != 0) return "chdir";
+        Ecrit_fichier("ABC.$1", essais::Compte(3, "93"));
+        for (int n = 0; n < 100; ++n) Ecrit_fichier("lest" + std::to_string(n), "");
+        pc::simule::SIMULE simule;
+        const int statut = pc::simule::Execute(simule, [] {
+            Charge_compte(1);
+            Operation(2).tiers.Fixe("Nouveau");
+            Sauve_compte();
+            pc::Termine(0);
+        });
+        if (statut != pc::DOS_DISQUE_PLEIN) return "statut " + std::to_string(statut) + " : " + simule.rapport_de_fin;
+        return simule.rapport_de_fin.rfind(pc::Cp437("Erreur 39 (disque plein) sur le fichier ABC.$1s ; registre sauvé"), 0) == 0
+                   ? ""
+                   : simule.rapport_de_fin;
+    });
+    if (bilan == "sans montage") GTEST_SKIP() << "pas de montage permis ici (il faut root)";
+    EXPECT_EQ(bilan, "");
+    EXPECT_EQ(etat.Sauvetages().size(), 1u);
+}
+
 TEST(Pannes, DisquePleinPourLesNomsEtPourLArchive) {
     SEANCE s("ABC");
     const std::string noms = std::string("\x02" "Un\0\0\0\0\0\0", 9);
@@ -92,7 +155,8 @@ TEST(Pannes, DisquePleinPourLesNomsEtPourLArchive) {
     EXPECT_EQ(s.Execute([] { Charge_compte(1); }), pc::DOS_ECRITURE_COURTE);
     EXPECT_EQ(Contenu("93.$1"), "archive précédente");
     EXPECT_EQ(s.simule.rapport_de_fin, pc::Cp437("Erreur 101 (écriture incomplète, disque plein) sur le fichier 93.$1"));
-    EXPECT_EQ(essais::Fichiers_du_dossier(), (std::vector<std::string>{"93.$1", "ABC.$1", "ABC.bib"}));
+    // Rien d'autre que le verrou de l'archive, qui reste comme celui d'un usager.
+    EXPECT_EQ(essais::Fichiers_du_dossier(), (std::vector<std::string>{".93.$1.verrou", "93.$1", "ABC.$1", "ABC.bib"}));
 }
 
 }  // namespace

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
+
+#include "comptes/donnees/arrondi.h"
 
 namespace {
 
@@ -66,6 +69,31 @@ TEST(Reel6, TexteDUnMontant) {
                   {123456.789, "123456.79"}, {999999.99, "999999.99"}, {1000000.0, "1000000.00"},
                   {-1234567.5, "-1234567.50"}})
         EXPECT_EQ(Texte_montant(c.valeur), c.texte) << c.valeur;
+}
+
+// Les arrondis faits sans libm donnent ce que donnent llround et nearbyint, aux moitiés,
+// juste à côté d'elles et au hasard ; le codage, ce que donnaient frexp, ldexp et nearbyint.
+TEST(Reel6, ArrondisSansLibmCommeLaBibliothequeStandard) {
+    const double proches = std::nextafter(0.5, 0.0);
+    for (double x : {0.0, 0.5, -0.5, 1.5, 2.5, -2.5, proches, -proches, 1.0 - proches, 12345.675 * 100.0,
+                     4503599627370495.5, -4503599627370495.5, 9007199254740993.0, 1e18, -1e18})
+        EXPECT_EQ(comptes::Arrondi_entier(x), std::llround(x)) << x;
+    std::mt19937_64 hasard(27);
+    std::uniform_real_distribution<double> montants(-2e9, 2e9);
+    for (int i = 0; i < 20000; ++i) {
+        const double x = montants(hasard);
+        ASSERT_EQ(comptes::Arrondi_entier(x), std::llround(x)) << x;
+        const std::uint64_t u = std::uint64_t{1} << 52 | (hasard() & ((std::uint64_t{1} << 52) - 1));
+        for (std::uint64_t v : {u, u | 0x1000, (u & ~std::uint64_t{0x1FFF}) | 0x1000})
+            ASSERT_EQ(comptes::Sans_bits_bas(v, 13), static_cast<std::uint64_t>(std::nearbyint(std::ldexp(double(v), -13))))
+                << v;
+        const double valeur = std::ldexp(montants(hasard), static_cast<int>(hasard() % 120) - 60);
+        int e;
+        const double m = std::frexp(std::fabs(valeur), &e);
+        const auto mantisse = static_cast<std::uint64_t>(std::nearbyint(std::ldexp(m, 40)));
+        const double attendu = std::copysign(std::ldexp(double(mantisse), e - 40), valeur);
+        ASSERT_EQ(Decode_reel6(Code_reel6(valeur)), attendu) << valeur;
+    }
 }
 
 }  // namespace

@@ -18,7 +18,10 @@ TEST(UsagerFichiers, UnCompteExistantNestJamaisRemplaceParUnCompteNeuf) {
         SESSION s;
         if (noms_vides) s.Usager_existant("abc", {});
         s.Compte_existant("abc.$1", COMPTE);
-        s.Entre("abc");
+        if (noms_vides)
+            s.Entre("abc");
+        else
+            s.Nouvel_usager("abc");
         s.Entre("Courant");
         EXPECT_EQ(s.Lance(), -1) << noms_vides;
         EXPECT_NE(s.Ligne(8).find("Courses"), std::string::npos) << s.Ligne(8);
@@ -99,7 +102,7 @@ TEST(UsagerFichiers, UsagerNouveauDansUnDossierEnLectureSeule) {
         fs::permissions(s.dossier.chemin, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                         fs::perm_options::remove);
     };
-    s.Entre("abc");
+    s.Entre("abc");  // refusé avant la question de l'usager nouveau
     EXPECT_EQ(s.Lance(), -1);
     EXPECT_NE(s.Ligne(25).find("Dossier en lecture seule : pas de compte neuf pour abc - Échap : quitter"),
               std::string::npos) << s.Ligne(25);

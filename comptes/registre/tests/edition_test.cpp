@@ -34,7 +34,7 @@ void Saisit_operation(SESSION& s, const std::vector<const char*>& champs) {
 
 TEST(Insertion, TroisOperationsConfirmeesEtUneQuatriemeAbandonnee) {
     SESSION s;
-    s.Entre("abc");
+    s.Nouvel_usager("abc");
     s.Entre("Courant");
     s.Touche(bios::INSER);
     Saisit_operation(s, {"15", "12.5", "CB", "123", "Courses", "Marché", "", ""});
@@ -104,9 +104,9 @@ TEST_F(DIX_OPERATIONS, EchapJusquALaDateLaisseLOperationIntacte) {
     s.Touche(bios::SUPPR, 9);
     s.Entre("999");
     s.Entre("ZZ");
-    s.Touche(bios::ECHAP);  // retour au type : il repart de la valeur rangée
+    s.Touche(bios::ECHAP);  // retour au type : il repart de ce qu'on y a tapé
     EXPECT_EQ(s.Lance(), -1);
-    EXPECT_EQ(s.Cases(21, 16, 2), "  ");
+    EXPECT_EQ(s.Cases(21, 16, 2), "ZZ");
     EXPECT_EQ(s.Cases(11, 16, 9), "   999.00");  // le champ quitté montre la copie
     s.Touche(bios::ECHAP, 3);
     EXPECT_EQ(s.Lance(), -1);
@@ -128,9 +128,11 @@ TEST_F(DIX_OPERATIONS, EntreeSurLesHuitChampsGardeLesValeurs) {
 TEST_F(DIX_OPERATIONS, SuppressionAvecNPuisAvecO) {
     s.Touche(bios::SUPPR);
     EXPECT_EQ(s.Lance(), -1);
-    EXPECT_EQ(s.Cases(1, 16, 80), std::string(32, ' ') + "Effacer (O/N) ?" + std::string(33, ' '));
-    EXPECT_EQ(s.Attribut(1, 16), 79);
-    EXPECT_EQ(s.Attribut(80, 16), 79);
+    // La question en ligne 25 ; la ligne qu'on efface reste visible.
+    EXPECT_EQ(s.Cases(1, 25, 80), std::string(32, ' ') + "Effacer (O/N) ?" + std::string(33, ' '));
+    EXPECT_EQ(s.Attribut(1, 25), 79);
+    EXPECT_EQ(s.Attribut(80, 25), 79);
+    EXPECT_EQ(s.Ligne(16), "┼01/02/98┼    12.50┼  ┼       ┼Cat       ┼T10                 ┼             ┼  ┼");
     s.Tape("zn");
     EXPECT_EQ(s.Lance(), -1);
     EXPECT_EQ(s.Ligne(16), "┼01/02/98┼    12.50┼  ┼       ┼Cat       ┼T10                 ┼             ┼  ┼");

@@ -25,7 +25,7 @@ std::string Complete_a(std::string t, std::size_t n) { return t.append(n - t.siz
 
 TEST(NouvelUsager, LeCompte1DemarreSurSonReportEtNEstEcritQueParF10) {
     SESSION s;
-    s.Entre("abc");
+    s.Nouvel_usager("abc");
     EXPECT_EQ(s.Lance(), -1);
     // Pas de fichier de noms : le choix du compte s'ouvre sur un nom vide en colonne 51.
     EXPECT_EQ(s.Colonne_curseur(), 51);
@@ -34,7 +34,7 @@ TEST(NouvelUsager, LeCompte1DemarreSurSonReportEtNEstEcritQueParF10) {
     EXPECT_FALSE(s.Existe("abc.bib"));
 
     SESSION t;
-    t.Entre("abc");
+    t.Nouvel_usager("abc");
     t.Entre("Courant");
     EXPECT_EQ(t.Lance(), -1);
     EXPECT_EQ(t.Fichier("abc.bib"), Nom_enregistre("Courant"));
@@ -47,7 +47,7 @@ TEST(NouvelUsager, LeCompte1DemarreSurSonReportEtNEstEcritQueParF10) {
     for (int c : {18, 42, 69}) EXPECT_EQ(t.Cases(c, 23, 9), "     0.00");
 
     SESSION u;
-    u.Entre("abc");
+    u.Nouvel_usager("abc");
     u.Entre("Courant");
     u.Touche(F(10));
     EXPECT_EQ(u.Lance(), 0);
@@ -59,17 +59,16 @@ TEST(NouvelUsager, LeCompte1DemarreSurSonReportEtNEstEcritQueParF10) {
     EXPECT_EQ(pc::Attribut_texte(), 7);
 }
 
-// Un nom vide (Échap ou Entrée, ou des blancs seuls) n'est pas un usager : on redemande.
+// Un nom vide (Entrée seule, ou des blancs seuls) n'est pas un usager : on redemande.
 TEST(NouvelUsager, NomVideRedemande) {
     SESSION s;
-    s.Touche(bios::ECHAP);
     s.Touche(bios::ENTREE);
     s.Entre("   ");
     EXPECT_EQ(s.Lance(), -1);
-    EXPECT_EQ(s.simule->sonneries, 3);
+    EXPECT_EQ(s.simule->sonneries, 2);
     EXPECT_EQ(s.Colonne_curseur(), 31);
     EXPECT_EQ(s.Cases(51, 25, 15), std::string(15, ' '));
-    s.Entre("abc");
+    s.Nouvel_usager("abc");
     s.Touche(bios::ENTREE);
     s.Touche(F(10));
     EXPECT_EQ(s.Lance(), 0);

@@ -21,7 +21,7 @@ std::vector<comptes::OPERATION> Operations(const std::string& octets) {
 
 // Un nouvel usager abc et son compte Courant, ouvert sur son report.
 void Nouveau_compte(SESSION& s) {
-    s.Entre("abc");
+    s.Nouvel_usager("abc");
     s.Entre("Courant");
 }
 
@@ -321,7 +321,7 @@ TEST(NomUsager, BlancsAutourRetires) {
     EXPECT_FALSE(s.Existe(" abc.$1"));
 
     SESSION t;
-    t.Entre(" xyz  ");
+    t.Nouvel_usager(" xyz  ");
     t.Entre("Courant");
     t.Touche(F(10));
     EXPECT_EQ(t.Lance(), 0);

@@ -154,7 +154,8 @@ TEST_F(EXPORT, LeQifDonneChaqueChampASaLettre) {
     ASSERT_EQ(Lance({"--exporte", "qif", "abc", "1"}), 0) << erreur;
     EXPECT_EQ(sortie,
               "!Account\nNCourant\nTBank\n^\n!Type:Bank\n"
-              "D01/01/2005\nT100.00\nLReport\nCX\n^\n"
+              // le report en solde d'ouverture, comme GnuCash et HomeBank l'attendent
+              "D01/01/2005\nT100.00\nPOpening Balance\nL[Courant]\nCX\n^\n"
               "D03/02/2005\nT-12.50\nN123\nPCafé Müller\nMCB déjeuner\nLAlimentat.\nC*\n^\n"
               "D04/02/2005\nT1500.00\nPEmployeur\nMVT\nLSalaire\n^\n"
               "D05/02/2005\nT-30.00\nN7\nPDupont, Jean \"fils\"\nCX\n^\n");
@@ -267,7 +268,7 @@ TEST_F(EXPORT, AvecLesArchivesLHistoireEntiereFinitSurLeSoldeNet) {
     EXPECT_DOUBLE_EQ(total, 10 + 50 - 20 + 60 + (1557.50 - 100));
 
     ASSERT_EQ(Lance({"--exporte", "ledger", "abc", "1", "--archives"}), 0) << erreur;
-    EXPECT_EQ(sortie.find("Capitaux:Report"), sortie.rfind("Capitaux:Report")) << "un seul report";
+    EXPECT_EQ(sortie.find("    Capitaux:Report\n"), sortie.rfind("    Capitaux:Report\n")) << "un seul report";
     EXPECT_EQ(sortie.find("Autre usager"), std::string::npos);
 }
 
@@ -396,6 +397,109 @@ TEST(Montants, PointDecimalDeuxDecimalesArrondiCommeLeRegistre) {
             EXPECT_EQ(registre.substr(registre.find_first_not_of(' ')), c.texte) << c.valeur;
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+using namespace essais;
+
+// Une ligne du registre d'Actif:Courant telle que l'outil l'a comprise : date, tiers, montant.
+std::vector<std::string> Registre_lu(const std::string& outil, const std::string& journal) {
+    std::vector<std::string> arguments = {outil, "-f", journal, "register", "Actif:Courant"};
+    if (outil == "hledger") arguments.insert(arguments.end(), {"-O", "csv"});
+    else arguments.insert(arguments.end(), {"--format", "%(date)|%(payee)|%(quantity(amount))\n"});
+    std::string sortie;
+    EXPECT_EQ(pc::Lance_programme(arguments, sortie), 0) << outil << " : " << sortie;
+    std::vector<std::string> lignes;
+    std::istringstream lu(sortie);
+    for (std::string ligne; std::getline(lu, ligne);) {
+        if (outil == "hledger") {
+            if (ligne.rfind("\"txnidx\"", 0) == 0) continue;
+            const auto champs = Champs_csv(ligne);  // txnidx, date, code, description, account, amount, total
+            if (champs.size() < 6) continue;
+            lignes.push_back(champs[1] + "|" + champs[3] + "|" + std::to_string(std::stod(champs[5])));
+        } else {
+            for (char& c : ligne) c = c == '/' ? '-' : c;
+            const auto barre = ligne.rfind('|');
+            lignes.push_back(ligne.substr(0, barre + 1) + std::to_string(std::stod(ligne.substr(barre + 1))));
+        }
+    }
+    return lignes;
+}
+
+// Des textes tapés pour tromper le journal : « * » ou « ! » en tête du tiers (rapprochée,
+// pointée), l'espace insécable de la page 437 à côté d'un blanc (fin de nom de compte,
+// montant), « [date] » et « Payee: » dans les notes (autre date, autre tiers pour ledger).
+TEST_F(EXPORT, LesTextesHostilesNeChangentRienAuJournalRelu) {
+    Ecrit("ABC.BIB", Nom_enregistre("Courant"));
+    Ecrit("ABC.$1", Fichier_de({{"01/01/05", "", "", "Report", "", "", 100.0, '@'},
+                                {"02/01/05", "", "", "", "*Piège", "", -1.0, ' '},
+                                {"03/01/05", "", "", "", "! Faux", "", -2.0, ' '},
+                                {"04/01/05", "", "", "", "Date", "[2030/01/01]", -4.0, ' '},
+                                {"05/01/05", "", "", "", "Vrai", "Payee: Mal", -8.0, ' '},
+                                {"06/01/05", "", "", "Loyer\u00A0 16", "Nom\u00A0 32", "", -64.0, ' '}}));
+    ASSERT_EQ(Lance({"--exporte", "ledger", "abc"}), 0) << erreur;
+    const std::string journal = (dossier.chemin / "abc.journal").string();
+    Ecrit_fichier(journal, sortie);
+    const std::vector<std::string> attendu = {"2005-01-01||100.000000",     "2005-01-02|Piège|-1.000000",
+                                              "2005-01-03|Faux|-2.000000",  "2005-01-04|Date|-4.000000",
+                                              "2005-01-05|Vrai|-8.000000",  "2005-01-06|Nom 32|-64.000000"};
+    for (const std::string outil : {"hledger", "ledger"}) {
+        std::vector<std::string> lu = Registre_lu(outil, journal);
+        if (outil == "ledger" && !lu.empty()) lu[0] = "2005-01-01||" + lu[0].substr(lu[0].rfind('|') + 1);
+        EXPECT_EQ(lu, attendu) << outil << "\n" << sortie;
+        // Rapprochée : le report seul ; pointée : aucune.
+        EXPECT_DOUBLE_EQ(Solde_lu(outil, journal, {"--cleared"}), 100.0) << outil;
+        EXPECT_DOUBLE_EQ(Solde_lu(outil, journal, {"--pending"}), 1e99) << outil << " : rien de pointé";
+    }
+    EXPECT_NE(sortie.find("    Catégories:Loyer 16\n"), std::string::npos) << sortie;
+}
+
+// Le journal de deux comptes aux dates mêlées : dans l'ordre des dates, des comptes typés
+// pour le bilan et le compte de résultat, la devise après chaque montant.
+TEST_F(EXPORT, LeJournalEstDateEtTypePourLeBilanEtLeResultat) {
+    Ecrit("abc.$2", Fichier_de({{"01/01/05", "", "", "Report", "", "", 250.0, ' '},
+                                {"03/02/05", "", "", "Interets", "", "", 5.0, ' '}}));
+    ASSERT_EQ(Lance({"--exporte", "ledger", "abc", "--devise", "EUR"}), 0) << erreur;
+    const std::string journal = (dossier.chemin / "abc.journal").string();
+    Ecrit_fichier(journal, sortie);
+    std::string lu;
+    EXPECT_EQ(pc::Lance_programme({"hledger", "-f", journal, "check", "ordereddates"}, lu), 0) << lu << sortie;
+    EXPECT_EQ(pc::Lance_programme({"hledger", "-f", journal, "bs", "--flat", "-N"}, lu), 0) << lu;
+    EXPECT_NE(lu.find("Actif:Courant"), std::string::npos) << lu;
+    EXPECT_NE(lu.find("1557.50 EUR"), std::string::npos) << lu;
+    EXPECT_EQ(pc::Lance_programme({"hledger", "-f", journal, "is", "--flat", "-N"}, lu), 0) << lu;
+    const auto revenus = lu.find("Revenues"), depenses = lu.find("Expenses");
+    ASSERT_NE(revenus, std::string::npos) << lu;
+    ASSERT_NE(depenses, std::string::npos) << lu;
+    const auto salaire = lu.find("Catégories:Salaire"), repas = lu.find("Catégories:Alimentat.");
+    EXPECT_TRUE(revenus < salaire && salaire < depenses) << lu;
+    EXPECT_GT(repas, depenses) << lu;
+    EXPECT_EQ(pc::Lance_programme({"ledger", "-f", journal, "balance", "Actif:Courant"}, lu), 0) << lu;
+    EXPECT_NE(lu.find("1557.50 EUR"), std::string::npos) << lu;
+    EXPECT_EQ(Lance({"--exporte", "ledger", "abc", "--devise", "E U"}), comptes::STATUT_USAGE);
+    EXPECT_EQ(Lance({"--exporte", "ledger", "abc", "--devise"}), comptes::STATUT_USAGE);
+}
+
+// Une cellule qui commencerait une formule est gardée par une apostrophe ; un montant
+// négatif reste un nombre. Dans la saveur française : « ; », virgule, jj/mm/aaaa.
+TEST_F(EXPORT, LesCellulesQuiSeraientDesFormulesSontGardees) {
+    Ecrit("ABC.BIB", Nom_enregistre("=Compte"));
+    Ecrit("ABC.$1", Fichier_de({{"01/01/05", "", "", "Report", "", "", 100.0, '@'},
+                                {"02/01/05", "+A", "-1", "@SOMME", "=HYPERLINK(\"x\")", "-2+3", -1234.5, ' '}}));
+    ASSERT_EQ(Lance({"--exporte", "csv", "abc"}), 0) << erreur;
+    auto lignes = Lignes(sortie, "\r\n");
+    ASSERT_EQ(lignes.size(), 3u);
+    EXPECT_EQ(Champs_csv(lignes[2]), (std::vector<std::string>{"'=Compte", "2005-01-02", "-1234.50", "'+A", "'-1",
+                                                               "'@SOMME", "'=HYPERLINK(\"x\")", "'-2+3", "ouverte"}));
+    ASSERT_EQ(Lance({"--exporte", "csv-fr", "abc"}), 0) << erreur;
+    lignes = Lignes(sortie, "\r\n");
+    ASSERT_EQ(lignes.size(), 3u);
+    EXPECT_EQ(lignes[0], "compte;date;montant;type;numero;categorie;tiers;notes;etat");
+    EXPECT_EQ(lignes[1], "'=Compte;01/01/2005;100,00;;;Report;;;rapprochee");
+    EXPECT_EQ(lignes[2], "'=Compte;02/01/2005;-1234,50;'+A;'-1;'@SOMME;\"'=HYPERLINK(\"\"x\"\")\";'-2+3;ouverte");
 }
 
 }  // namespace

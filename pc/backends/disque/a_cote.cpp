@@ -9,7 +9,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
+#include <mutex>
 #include <random>
+#include <set>
 #include <string>
 
 #include "pc/backends/disque/disque_posix.h"
@@ -27,17 +30,24 @@ constexpr const char* SUFFIXE = ".provisoire";
 constexpr int ESSAIS_DE_NOM = 64;
 
 // Un lien est suivi : c'est sa cible qui est remplacée, dans son propre dossier,
-// et le lien reste. Une cible absente se résout à côté du lien.
-std::string Cible(const std::string& chemin) {
+// et le lien reste. Une cible absente se résout à côté du lien. Un lien d'un
+// autre propriétaire n'est pas suivi du tout.
+int Cible(const std::string& chemin, std::string& cible) {
+    cible = chemin;
     struct stat etat {};
-    if (lstat(chemin.c_str(), &etat) != 0 || !S_ISLNK(etat.st_mode)) return chemin;
+    if (lstat(chemin.c_str(), &etat) != 0 || !S_ISLNK(etat.st_mode)) return 0;
+    if (int code = posix::Lien_sur(chemin)) return code;
     char resolu[PATH_MAX];
-    if (realpath(chemin.c_str(), resolu) != nullptr) return resolu;
+    if (realpath(chemin.c_str(), resolu) != nullptr) {
+        cible = resolu;
+        return 0;
+    }
     char lien[PATH_MAX];
     const ssize_t n = readlink(chemin.c_str(), lien, sizeof lien - 1);
-    if (n <= 0) return chemin;
+    if (n <= 0) return 0;
     const std::string vers(lien, static_cast<std::size_t>(n));
-    return vers.front() == '/' ? vers : Coupe_chemin(chemin).first + "/" + vers;
+    cible = vers.front() == '/' ? vers : Coupe_chemin(chemin).first + "/" + vers;
+    return 0;
 }
 
 std::string Prefixe_provisoire(const std::string& base) { return "." + base + "."; }
@@ -60,12 +70,47 @@ void Nettoie_restes(const std::string& dossier, const std::string& base) {
     closedir(d);
 }
 
+// Une fois par démarrage et par fichier, pas à chaque sauvegarde : lire le dossier entier
+// coûterait d'autant plus qu'il est plein. Le dossier est nommé en entier, le courant
+// pouvant changer d'un compte (ou d'un essai) à l'autre.
+bool Premiere_fois(const std::string& dossier, const std::string& base) {
+    static std::mutex garde;
+    static std::set<std::string> vus;
+    std::string cle = dossier + "/" + base;
+    char ici[PATH_MAX];
+    if (dossier.front() != '/' && getcwd(ici, sizeof ici) != nullptr) cle = std::string(ici) + "/" + cle;
+    const std::lock_guard<std::mutex> verrou(garde);
+    return vus.insert(cle).second;
+}
+
+// Le masque du processus, lu sans le changer (umask le changerait un instant
+// pour tous les fils).
+mode_t Masque() {
+    FILE* f = std::fopen("/proc/self/status", "r");
+    unsigned masque = 022;
+    char ligne[128];
+    while (f != nullptr && std::fgets(ligne, sizeof ligne, f) != nullptr)
+        if (std::sscanf(ligne, "Umask: %o", &masque) == 1) break;
+    if (f != nullptr) std::fclose(f);
+    return static_cast<mode_t>(masque);
+}
+
 // Le propriétaire d'abord : le changer efface les bits spéciaux des droits.
-void Reprend_proprietaire(int fd, const std::string& cible) {
+// Un fichier neuf prend ceux de son modèle (le compte dont il est fait), jamais
+// plus ouverts ; sans modèle, les droits ordinaires, et root donne le fichier au
+// propriétaire du dossier (celui de l'usager).
+void Reprend_proprietaire(int fd, const std::string& cible, const std::string& modele) {
     struct stat etat {};
-    if (stat(cible.c_str(), &etat) != 0) return;
-    if (geteuid() == 0 && fchown(fd, etat.st_uid, etat.st_gid) != 0) return;
-    fchmod(fd, etat.st_mode & 07777);
+    const bool existe = stat(cible.c_str(), &etat) == 0;
+    if (existe || (!modele.empty() && stat(modele.c_str(), &etat) == 0)) {
+        if (geteuid() == 0 && fchown(fd, etat.st_uid, etat.st_gid) != 0) return;
+        fchmod(fd, etat.st_mode & (existe ? 07777 : 0666));
+        return;
+    }
+    if (geteuid() == 0 && stat(Coupe_chemin(cible).first.c_str(), &etat) == 0 &&
+        fchown(fd, etat.st_uid, etat.st_gid) != 0)
+        return;
+    fchmod(fd, 0666 & ~Masque());
 }
 
 std::string Au_hasard() {
@@ -76,23 +121,38 @@ std::string Au_hasard() {
 }  // namespace
 
 int DISQUE_POSIX::Cree_a_cote(const std::string& nom, POIGNEE& poignee, std::string& provisoire,
-                              std::string& cible) {
-    cible = Cible(Chemin(nom));
+                              std::string& cible, const std::string& modele) {
+    if (int code = Cible(Chemin(nom), cible)) return code;
     if (int code = posix::Verifie_ecriture_permise(cible)) return code;
     const auto [dossier_cible, base] = Coupe_chemin(cible);
     if (int code = Dossier_inscriptible(dossier_cible)) return code;
-    Nettoie_restes(dossier_cible, base);
+    if (Premiere_fois(dossier_cible, base)) Nettoie_restes(dossier_cible, base);
     for (int essai = 0; essai < ESSAIS_DE_NOM; ++essai) {
         provisoire = dossier_cible + "/" + Prefixe_provisoire(base) + std::to_string(getpid()) + "-" + Au_hasard() +
                      SUFFIXE;
         // Jamais un fichier déjà là, jamais un lien posé à ce nom.
-        const int fd = open(provisoire.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        // Fermé aux autres jusqu'à ce que ses droits soient ceux de son modèle.
+        const int fd = open(provisoire.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (fd >= 0) {
-            Reprend_proprietaire(fd, cible);
+            Reprend_proprietaire(fd, cible, modele.empty() ? modele : Chemin(modele));
             poignee = fd;
             return 0;
         }
         if (errno != EEXIST && errno != EINTR) return Code_ouverture(errno);
+        // Un nom déjà pris : peut-être le reste d'un processus mort au même numéro.
+        if (errno == EEXIST) Nettoie_restes(dossier_cible, base);
+    }
+    return ACCES_REFUSE;
+}
+
+// Même forme de nom qu'un provisoire : celui d'un processus tué est jeté de même.
+int DISQUE_POSIX::Garde(const std::string& nom, std::string& garde) {
+    const auto [dossier, base] = Coupe_chemin(Chemin(nom));
+    for (int essai = 0; essai < ESSAIS_DE_NOM; ++essai) {
+        garde = dossier + "/" + Prefixe_provisoire(base) + std::to_string(getpid()) + "-" + Au_hasard() + "-garde" +
+                SUFFIXE;
+        if (link(Chemin(nom).c_str(), garde.c_str()) == 0) return 0;
+        if (errno != EEXIST) return Code_ouverture(errno);
     }
     return ACCES_REFUSE;
 }
@@ -115,7 +175,8 @@ int DISQUE_POSIX::Synchronise_dossier(const std::string& nom) {
 // (access voit aussi le propriétaire et un montage en lecture seule) et son
 // dossier recevoir le provisoire.
 int DISQUE_POSIX::Ecriture_possible(const std::string& nom) {
-    const std::string cible = Cible(Chemin(nom));
+    std::string cible;
+    if (int code = Cible(Chemin(nom), cible)) return code;
     if (int code = posix::Verifie_ecriture_permise(cible)) return code;
     if (access(cible.c_str(), W_OK) != 0 && errno != ENOENT) return ACCES_REFUSE;
     return Dossier_inscriptible(Coupe_chemin(cible).first);

@@ -18,15 +18,26 @@ using posix::DEFAUT_LECTURE;
 using posix::Disque_plein;
 using posix::Verifie_ecriture_permise;
 
+// Jamais bloqué par ce qui n'est pas un fichier (un tube nommé attendrait son
+// écrivain sans fin) : ouvert sans attente, refusé s'il n'est pas un fichier
+// ordinaire, puis rendu aux lectures ordinaires.
 int Ouvre_chemin(const std::string& chemin, int drapeaux, DISQUE::POIGNEE& poignee) {
+    if (int code = posix::Lien_sur(chemin)) return code;
+    // Ce qui n'était pas un lien à la vérification ne le devient pas avant l'ouverture ;
+    // un lien changé entre-temps est jugé sur le fichier ouvert.
+    struct stat lien {};
+    const bool par_un_lien = lstat(chemin.c_str(), &lien) == 0 && S_ISLNK(lien.st_mode);
+    if (!par_un_lien) drapeaux |= O_NOFOLLOW;
     int fd;
-    do fd = open(chemin.c_str(), drapeaux | O_CLOEXEC, 0666);
+    do fd = open(chemin.c_str(), drapeaux | O_NONBLOCK | O_CLOEXEC, 0666);
     while (fd < 0 && errno == EINTR);
-    if (fd < 0) return Code_ouverture(errno);
+    if (fd < 0 && errno == ELOOP) return posix::LIEN_REFUSE;
+    if (fd < 0) return errno == ENXIO ? posix::ACCES_REFUSE : Code_ouverture(errno, (drapeaux & O_ACCMODE) == O_RDONLY);
     struct stat etat {};
-    if (fstat(fd, &etat) != 0 || S_ISDIR(etat.st_mode)) {  // un dossier n'est pas un fichier
+    const bool refuse = fstat(fd, &etat) != 0 || !S_ISREG(etat.st_mode) || fcntl(fd, F_SETFL, drapeaux & ~O_NONBLOCK) != 0;
+    if (refuse || (par_un_lien && !posix::Proprietaire_permis(etat.st_uid))) {
         close(fd);
-        return 5;
+        return refuse ? posix::ACCES_REFUSE : posix::LIEN_REFUSE;
     }
     poignee = fd;
     return 0;
@@ -57,6 +68,32 @@ int DISQUE_POSIX::Ouvre(const std::string& nom, MODE_DOS mode, POIGNEE& poignee)
         if (int code = Verifie_ecriture_permise(chemin)) return code;
     const int drapeaux = mode == MODE_DOS::LECTURE ? O_RDONLY : mode == MODE_DOS::ECRITURE ? O_WRONLY : O_RDWR;
     return Ouvre_chemin(chemin, drapeaux, poignee);
+}
+
+// Le cas courant en un open et un fstat : sans suivre de lien (un lien, rare, passe par le
+// chemin ordinaire qui le vérifie), jamais bloqué par un tube, refusé s'il n'est pas un
+// fichier ordinaire ; le fstat donne aussi la taille et les bits d'écriture, access ce que
+// le système permet, puis le dossier qui recevra le provisoire. O_NONBLOCK ne change rien
+// aux lectures d'un fichier ordinaire : il reste.
+int DISQUE_POSIX::Ouvre_lecture(const std::string& nom, POIGNEE& poignee, std::uint64_t& taille, int* ecriture) {
+    const std::string chemin = Chemin(nom);
+    int fd;
+    do fd = open(chemin.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW);
+    while (fd < 0 && errno == EINTR);
+    if (fd < 0 && errno == ELOOP) return DISQUE::Ouvre_lecture(nom, poignee, taille, ecriture);
+    if (fd < 0) return errno == ENXIO ? posix::ACCES_REFUSE : Code_ouverture(errno, true);
+    struct stat etat {};
+    if (fstat(fd, &etat) != 0 || !S_ISREG(etat.st_mode)) {
+        close(fd);
+        return posix::ACCES_REFUSE;
+    }
+    taille = static_cast<std::uint64_t>(etat.st_size);
+    if (ecriture != nullptr)
+        *ecriture = posix::Sans_droit_d_ecriture(etat) || access(chemin.c_str(), W_OK) != 0
+                        ? posix::ACCES_REFUSE
+                        : posix::Dossier_inscriptible(posix::Coupe_chemin(chemin).first);
+    poignee = fd;
+    return 0;
 }
 
 int DISQUE_POSIX::Cree(const std::string& nom, POIGNEE& poignee) {

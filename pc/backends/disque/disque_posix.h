@@ -20,12 +20,17 @@ public:
     int Taille(POIGNEE poignee, std::uint64_t& taille) override;
     int Synchronise(POIGNEE poignee) override;
     int Ferme(POIGNEE poignee) override;
-    int Cree_a_cote(const std::string& nom, POIGNEE& poignee, std::string& provisoire, std::string& cible) override;
+    int Cree_a_cote(const std::string& nom, POIGNEE& poignee, std::string& provisoire, std::string& cible,
+                    const std::string& modele) override;
+    int Garde(const std::string& nom, std::string& garde) override;
     int Remplace(const std::string& de, const std::string& vers) override;
     int Synchronise_dossier(const std::string& nom) override;
     int Supprime(const std::string& nom) override;
     int Ecriture_possible(const std::string& nom) override;
-    int Verrouille(const std::string& nom, POIGNEE& poignee, long& detenteur) override;
+    int Ouvre_lecture(const std::string& nom, POIGNEE& poignee, std::uint64_t& taille, int* ecriture) override;
+    int Verrouille(const std::string& nom, const std::string& modele, bool attendre, POIGNEE& poignee,
+                   long& detenteur) override;
+    bool Verrou_en_place(const std::string& nom, POIGNEE poignee) override;
     void Deverrouille(POIGNEE poignee) override;
     int Sauvetage(const std::string& nom, const void* octets, std::size_t taille, std::string& chemin) override;
 

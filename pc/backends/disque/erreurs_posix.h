@@ -13,12 +13,18 @@ constexpr int TROP_DE_FICHIERS = 4;
 constexpr int ACCES_REFUSE = 5;
 constexpr int DEFAUT_ECRITURE = 29;
 constexpr int DEFAUT_LECTURE = 30;
+constexpr int VERROU_TENU = 33;
+constexpr int DISQUE_PLEIN = 39;
+constexpr int LIEN_REFUSE = 120;
 
-inline int Code_ouverture(int erreur) {
+// Un disque plein ou un défaut du support se disent tels quels, pas en accès refusé.
+inline int Code_ouverture(int erreur, bool lecture = false) {
     switch (erreur) {
         case ENOENT: return 2;
         case ENOTDIR: case ENAMETOOLONG: case ELOOP: return 3;
         case EMFILE: case ENFILE: return TROP_DE_FICHIERS;
+        case ENOSPC: case EDQUOT: return DISQUE_PLEIN;
+        case EIO: return lecture ? DEFAUT_LECTURE : DEFAUT_ECRITURE;
         default: return ACCES_REFUSE;
     }
 }
@@ -47,6 +53,12 @@ inline int Dossier_inscriptible(const std::string& dossier) {
     if (Sans_droit_d_ecriture(etat)) return ACCES_REFUSE;
     return access(dossier.c_str(), W_OK | X_OK) == 0 ? 0 : ACCES_REFUSE;
 }
+
+// 0 si chemin n'est pas un lien, ou si chaque lien de la chaîne et la cible
+// sont à celui qui lance le programme ou à root ; LIEN_REFUSE sinon. Un lien
+// d'un autre ferait écrire (ou lire) ici un fichier qu'il ne peut pas toucher.
+int Lien_sur(const std::string& chemin);
+inline bool Proprietaire_permis(uid_t proprietaire) { return proprietaire == geteuid() || proprietaire == 0; }
 
 // Dossier et dernier élément d'un chemin ("./ABC.$1" : "." et "ABC.$1").
 inline std::pair<std::string, std::string> Coupe_chemin(const std::string& chemin) {

@@ -83,6 +83,7 @@ private:
     bool Envoie_tout();
     bool Envoie(const std::vector<ZONE>& zones);
     CIBLE Cible(SDL_Surface* surface);
+    ZONE Agrandit_montre(const ZONE& zone, const CIBLE& cible) const;
     void Fin_envoi(SDL_Surface* surface, const std::vector<SDL_Rect>& rectangles);
     std::int64_t Prochaine_echeance(std::int64_t t) const;
 
@@ -105,11 +106,14 @@ private:
     bool graphique_change = false, texte_change = false, a_redessiner = false;
     std::int64_t derniere_image_us = -1000000000, intervalle_image_us = 16667;
     std::vector<std::uint8_t> texte_montre;      // l'état du dernier texte présenté
-    std::vector<std::uint8_t> graphique_montre;  // les pixels de la dernière image graphique
     bool clignotement_utile = false;
-    int hauteur_image = 0;              // de image, 0 : rien encore
-    std::vector<std::uint32_t> image;   // ce que montre la fenêtre, en ARGB, avant agrandissement
-    std::vector<std::uint32_t> nouvelle;
+    int hauteur_image = 0;  // de l'image montrée, 0 : rien encore
+    // Ce que montre la fenêtre avant agrandissement : les indices de la dernière image
+    // graphique (montre_indexe), ou le texte en ARGB ; ligne_texte, une ligne qui se dessine.
+    bool montre_indexe = false;
+    std::vector<std::uint8_t> graphique_montre;
+    std::vector<std::uint32_t> image;
+    std::vector<std::uint32_t> ligne_texte;
     std::uint64_t images = 0, pixels_envoyes = 0;
 
     // Clavier : code de balayage qui attend son caractère de SDL_TEXTINPUT.

@@ -1,5 +1,6 @@
 // Présentation : au plus une image par image d'affichage, seulement si elle change, et
-// seulement les rangées qui ont changé, agrandies dans la surface de la fenêtre.
+// seulement les rangées qui ont changé, agrandies dans la surface de la fenêtre. À côté de
+// la surface, une seule image entière : la dernière montrée, pour trouver ce qui change.
 #include <algorithm>
 
 #include "pc/backends/fenetre/fenetre.h"
@@ -90,13 +91,13 @@ void FENETRE::Fin_envoi(SDL_Surface* s, const std::vector<SDL_Rect>& rectangles)
 bool FENETRE::Envoie_tout() {
     if (SDL_GetWindowFlags(fenetre) & SDL_WINDOW_HIDDEN) SDL_ShowWindow(fenetre);
     SDL_Surface* s = SDL_GetWindowSurface(fenetre);
-    if (!s || image.empty()) return false;
+    if (!s || (montre_indexe ? graphique_montre.empty() : image.empty())) return false;
     largeur_surface = s->w;
     hauteur_surface = s->h;
     cadrage = Cadre(s->w, s->h, LARGEUR_IMAGE, hauteur_image);
     CIBLE c = Cible(s);
     for (int y = 0; y < c.hauteur; ++y) std::fill_n(c.pixels + static_cast<std::size_t>(y) * c.pas, c.largeur, PALETTE_VGA[0]);
-    Agrandit(image.data(), LARGEUR_IMAGE, {0, 0, LARGEUR_IMAGE, hauteur_image}, cadrage, c);
+    Agrandit_montre({0, 0, LARGEUR_IMAGE, hauteur_image}, c);
     Fin_envoi(s, {SDL_Rect{0, 0, s->w, s->h}});
     return true;
 }
@@ -110,25 +111,35 @@ bool FENETRE::Envoie(const std::vector<ZONE>& zones) {
     CIBLE c = Cible(s);
     std::vector<SDL_Rect> rectangles;
     for (const ZONE& z : zones) {
-        ZONE r = Agrandit(image.data(), LARGEUR_IMAGE, z, cadrage, c);
+        ZONE r = Agrandit_montre(z, c);
         if (r.largeur > 0) rectangles.push_back({r.x, r.y, r.largeur, r.hauteur});
     }
     Fin_envoi(s, rectangles);
     return true;
 }
 
+// La dernière image montrée, qui sert aussi à trouver ce qui change : les indices du
+// graphique, ou le texte dessiné en 32 bits.
+ZONE FENETRE::Agrandit_montre(const ZONE& z, const CIBLE& c) const {
+    if (montre_indexe) return Agrandit(graphique_montre.data(), LARGEUR_IMAGE, z, cadrage, c);
+    return Agrandit(image.data(), LARGEUR_IMAGE, z, cadrage, c);
+}
+
 bool FENETRE::Presente_graphique_maintenant() {
     Prepare_image(HAUTEUR_GRAPHIQUE);
-    static const std::vector<std::uint8_t> noir(LARGEUR_IMAGE * HAUTEUR_GRAPHIQUE, 0);
-    const std::uint8_t* source = pixels ? pixels : noir.data();
+    // Rien encore à montrer : du noir, lu dans des pages jamais écrites (la page nulle du
+    // système, pas 300 ko de zéros à soi).
+    static std::uint8_t noir[LARGEUR_IMAGE * HAUTEUR_GRAPHIQUE];
+    const std::uint8_t* source = pixels ? pixels : noir;
     // Les rangées que la bibliothèque a touchées, quand c'est son image qu'on montre.
     std::vector<bool> a_voir = Prend_rangees_touchees();
     if (source != Pixels_graphiques()) a_voir.clear();
     const std::size_t n = LARGEUR_IMAGE * HAUTEUR_GRAPHIQUE;
-    if (a_redessiner || graphique_montre.size() != n || image.size() != n) {
+    if (a_redessiner || !montre_indexe || graphique_montre.size() != n) {
         graphique_montre.assign(source, source + n);
-        image.resize(n);
-        Convertit_indexe(source, n, image.data());
+        // Le texte n'est plus montré : ses images rendent leur mémoire.
+        std::vector<std::uint32_t>().swap(image);
+        montre_indexe = true;
         return Envoie_tout();
     }
     // Un programme qui redessine la même chose (le mur du casse-briques, à chaque passe)
@@ -138,7 +149,6 @@ bool FENETRE::Presente_graphique_maintenant() {
         for (int y = z.y; y < z.y + z.hauteur; ++y) {
             std::size_t i = static_cast<std::size_t>(y) * LARGEUR_IMAGE + z.x;
             std::copy_n(source + i, z.largeur, graphique_montre.begin() + static_cast<std::ptrdiff_t>(i));
-            Convertit_indexe(source + i, z.largeur, image.data() + i);
         }
     }
     return Envoie(zones);
@@ -151,16 +161,30 @@ bool FENETRE::Presente_texte_maintenant(const ECRAN_TEXTE& e, std::int64_t t) {
     texte_montre = std::move(etat);
     const int hauteur = Hauteur_texte(police_16);
     Prepare_image(hauteur);
-    nouvelle.resize(static_cast<std::size_t>(LARGEUR_TEXTE) * hauteur);
-    Dessine_texte(e, police_16, phase, nouvelle.data());
-    if (a_redessiner || image.size() != nouvelle.size()) {
-        image.swap(nouvelle);
+    const std::size_t n = static_cast<std::size_t>(LARGEUR_TEXTE) * hauteur;
+    if (a_redessiner || montre_indexe || image.size() != n) {
+        image.assign(n, PALETTE_VGA[0]);
+        Dessine_texte(e, police_16, phase, image.data());
+        std::vector<std::uint8_t>().swap(graphique_montre);
+        montre_indexe = false;
         return Envoie_tout();
     }
-    std::vector<ZONE> zones = Zones_changees(reinterpret_cast<const std::uint8_t*>(image.data()),
-                                             reinterpret_cast<const std::uint8_t*>(nouvelle.data()), LARGEUR_TEXTE, hauteur,
-                                             4, {});
-    image.swap(nouvelle);
+    // Ligne après ligne dans un tampon d'une ligne, comparée à l'image montrée : seules les
+    // lignes changées y sont recopiées et partent.
+    const std::size_t pixels_ligne = static_cast<std::size_t>(LARGEUR_TEXTE) * police_16.hauteur;
+    ligne_texte.resize(pixels_ligne);
+    std::vector<ZONE> zones;
+    for (int l = 0; l < std::min<int>(e.lignes, LIGNES_AFFICHEES); ++l) {
+        if (!Dessine_ligne_texte(e, police_16, phase, l, ligne_texte.data())) break;
+        std::uint32_t* montree = image.data() + static_cast<std::size_t>(l) * pixels_ligne;
+        for (ZONE z : Zones_changees(reinterpret_cast<const std::uint8_t*>(montree),
+                                     reinterpret_cast<const std::uint8_t*>(ligne_texte.data()), LARGEUR_TEXTE,
+                                     police_16.hauteur, 4, {})) {
+            z.y += l * police_16.hauteur;
+            zones.push_back(z);
+        }
+        std::copy(ligne_texte.begin(), ligne_texte.end(), montree);
+    }
     return Envoie(zones);
 }
 

@@ -53,15 +53,17 @@ bool FENETRE::Traite_texte(const char* utf8) {
     bool depose = false;
     std::string_view texte(utf8);
     for (std::size_t i = 0; i < texte.size();) {
-        int c = Unicode_vers_cp437(Decode_utf8(texte, i));
-        if (c <= 0) continue;
-        auto octet = static_cast<std::uint8_t>(c);
-        // Sans appui connu (méthode de saisie), le balayage de la touche américaine du caractère.
-        std::uint8_t balayage = balayage_en_attente >= 0 ? static_cast<std::uint8_t>(balayage_en_attente)
-                                                         : static_cast<std::uint8_t>(bios::Caractere(octet) >> 8);
-        Clavier_depose(bios::Mot(balayage, octet));
-        balayage_en_attente = AUCUN;
-        depose = true;
+        // Hors de la page 437 : le plus proche qu'elle tient (Œ donne O puis E).
+        for (char c : Translittere_vers_cp437(Decode_utf8(texte, i))) {
+            auto octet = static_cast<std::uint8_t>(c);
+            if (octet == 0) continue;
+            // Sans appui connu (méthode de saisie), le balayage de la touche américaine du caractère.
+            std::uint8_t balayage = balayage_en_attente >= 0 ? static_cast<std::uint8_t>(balayage_en_attente)
+                                                             : static_cast<std::uint8_t>(bios::Caractere(octet) >> 8);
+            Clavier_depose(bios::Mot(balayage, octet));
+            balayage_en_attente = AUCUN;
+            depose = true;
+        }
     }
     return depose;
 }

@@ -36,23 +36,26 @@ void Dessine_case(const std::uint8_t* glyphe, int hauteur, std::uint32_t encre, 
 
 }  // namespace
 
-void Dessine_texte(const ECRAN_TEXTE& e, const POLICE& p, CLIGNOTEMENT phase, std::uint32_t* argb) {
+bool Dessine_ligne_texte(const ECRAN_TEXTE& e, const POLICE& p, CLIGNOTEMENT phase, int l, std::uint32_t* argb) {
     static const std::uint8_t vide[32] = {};
     const std::uint8_t* page = e.memoire.data() + e.page_affichee * TAILLE_PAGE;
     const POSITION_CURSEUR& c = e.curseur[e.page_affichee];
     bool curseur = phase.curseur_allume && Curseur_visible(e);
-    for (int l = 0; l < std::min<int>(e.lignes, LIGNES_AFFICHEES); ++l) {
-        for (int col = 0; col < COLONNES; ++col) {
-            std::size_t i = (static_cast<std::size_t>(l) * COLONNES + col) * 2;
-            if (e.page_affichee * TAILLE_PAGE + i + 1 >= e.memoire.size()) return;
-            std::uint8_t car = page[i], attr = page[i + 1];
-            bool eteint = (attr & 0x80) && !phase.texte_allume;
-            const std::uint8_t* glyphe = eteint ? vide : p.Glyphe(car);
-            Dessine_case(glyphe, p.hauteur, PALETTE_VGA[attr & 0x0F], PALETTE_VGA[(attr >> 4) & 0x07],
-                         argb + (l * p.hauteur) * LARGEUR_TEXTE + col * 8,
-                         curseur && c.ligne == l && c.colonne == col, e);
-        }
+    for (int col = 0; col < COLONNES; ++col) {
+        std::size_t i = (static_cast<std::size_t>(l) * COLONNES + col) * 2;
+        if (e.page_affichee * TAILLE_PAGE + i + 1 >= e.memoire.size()) return false;
+        std::uint8_t car = page[i], attr = page[i + 1];
+        bool eteint = (attr & 0x80) && !phase.texte_allume;
+        const std::uint8_t* glyphe = eteint ? vide : p.Glyphe(car);
+        Dessine_case(glyphe, p.hauteur, PALETTE_VGA[attr & 0x0F], PALETTE_VGA[(attr >> 4) & 0x07], argb + col * 8,
+                     curseur && c.ligne == l && c.colonne == col, e);
     }
+    return true;
+}
+
+void Dessine_texte(const ECRAN_TEXTE& e, const POLICE& p, CLIGNOTEMENT phase, std::uint32_t* argb) {
+    for (int l = 0; l < std::min<int>(e.lignes, LIGNES_AFFICHEES); ++l)
+        if (!Dessine_ligne_texte(e, p, phase, l, argb + (l * p.hauteur) * LARGEUR_TEXTE)) return;
 }
 
 }  // namespace pc::fenetre

@@ -39,5 +39,7 @@ inline std::int64_t Prochaine_phase(std::int64_t t_us) {
 // Dessine les 25 premières lignes de la page affichée (LARGEUR_TEXTE x Hauteur_texte
 // pixels, ligne après ligne).
 void Dessine_texte(const ECRAN_TEXTE& e, const POLICE& p, CLIGNOTEMENT phase, std::uint32_t* argb);
+// Une seule de ces lignes (LARGEUR_TEXTE x p.hauteur pixels) ; faux si la page s'arrête avant.
+bool Dessine_ligne_texte(const ECRAN_TEXTE& e, const POLICE& p, CLIGNOTEMENT phase, int ligne, std::uint32_t* argb);
 
 }  // namespace pc::fenetre

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "pc/backends/fenetre/rendu.h"
+
 namespace pc::fenetre {
 
 std::vector<ZONE> Zones_changees(const std::uint8_t* ancien, const std::uint8_t* nouveau, int largeur, int hauteur,
@@ -35,7 +37,13 @@ CADRAGE Cadre(int largeur_fenetre, int hauteur_fenetre, int largeur_image, int h
     return {k, std::max(0, (largeur_fenetre - largeur_image * k) / 2), std::max(0, (hauteur_fenetre - hauteur_image * k) / 2)};
 }
 
-ZONE Agrandit(const std::uint32_t* image, int largeur_image, const ZONE& zone, const CADRAGE& c, const CIBLE& cible) {
+namespace {
+
+std::uint32_t Couleur(std::uint32_t argb) { return argb; }
+std::uint32_t Couleur(std::uint8_t indice) { return PALETTE_VGA[indice & 0x0F]; }
+
+template <class PIXEL>
+ZONE Agrandit_de(const PIXEL* image, int largeur_image, const ZONE& zone, const CADRAGE& c, const CIBLE& cible) {
     const int k = c.echelle;
     const int x0 = c.x + zone.x * k, y0 = c.y + zone.y * k;
     const int x1 = std::min(cible.largeur, x0 + zone.largeur * k), y1 = std::min(cible.hauteur, y0 + zone.hauteur * k);
@@ -47,14 +55,26 @@ ZONE Agrandit(const std::uint32_t* image, int largeur_image, const ZONE& zone, c
             std::memcpy(ligne + x0, ligne - cible.pas + x0, static_cast<std::size_t>(x1 - x0) * 4);
             continue;
         }
-        const std::uint32_t* source = image + static_cast<std::size_t>(zone.y + (y - y0) / k) * largeur_image + zone.x;
-        if (k == 1) {
-            std::memcpy(ligne + x0, source, static_cast<std::size_t>(x1 - x0) * 4);
-            continue;
+        const PIXEL* source = image + static_cast<std::size_t>(zone.y + (y - y0) / k) * largeur_image + zone.x;
+        if constexpr (sizeof(PIXEL) == 4) {
+            if (k == 1) {
+                std::memcpy(ligne + x0, source, static_cast<std::size_t>(x1 - x0) * 4);
+                continue;
+            }
         }
-        for (int x = x0; x < x1; ++x) ligne[x] = source[(x - x0) / k];
+        for (int x = x0; x < x1; ++x) ligne[x] = Couleur(source[(x - x0) / k]);
     }
     return {x0, y0, x1 - x0, y1 - y0};
+}
+
+}  // namespace
+
+ZONE Agrandit(const std::uint32_t* image, int largeur_image, const ZONE& zone, const CADRAGE& c, const CIBLE& cible) {
+    return Agrandit_de(image, largeur_image, zone, c, cible);
+}
+
+ZONE Agrandit(const std::uint8_t* indices, int largeur_image, const ZONE& zone, const CADRAGE& c, const CIBLE& cible) {
+    return Agrandit_de(indices, largeur_image, zone, c, cible);
 }
 
 }  // namespace pc::fenetre

@@ -35,5 +35,9 @@ struct CIBLE {
 // cadrage, coupée au bord de la cible. Rend le rectangle touché dans la cible.
 ZONE Agrandit(const std::uint32_t* image, int largeur_image, const ZONE& zone, const CADRAGE& cadrage,
               const CIBLE& cible);
+// De même d'une image indexée (un indice de couleur du VGA par octet), convertie en chemin :
+// le graphique n'a pas de copie en 32 bits à côté de la surface de la fenêtre.
+ZONE Agrandit(const std::uint8_t* indices, int largeur_image, const ZONE& zone, const CADRAGE& cadrage,
+              const CIBLE& cible);
 
 }  // namespace pc::fenetre

@@ -14,7 +14,12 @@ public:
     INSTANT Maintenant() override;
     void Sonnerie() override {}
     void Sortie_standard(std::string_view cp437) override;
+    void Sortie_standard_utf8(std::string_view utf8) override;
+    std::string Vide_sortie_standard() override;
     [[noreturn]] void Termine(int statut) override;
+
+private:
+    int erreur_ecriture = 0;  // la première erreur d'une écriture courte
 };
 
 }  // namespace pc::hote

@@ -52,7 +52,7 @@ SIMULE::SIMULE() {
 SIMULE::~SIMULE() { Installe_backend(nullptr); }
 
 void SIMULE::Tape(std::string_view utf8) {
-    for (char c : Utf8_vers_cp437(utf8)) Touche(bios::Caractere(static_cast<std::uint8_t>(c)));
+    for (char c : Utf8_vers_cp437_translittere(utf8)) Touche(bios::Caractere(static_cast<std::uint8_t>(c)));
 }
 
 void SIMULE::Touche(std::uint16_t mot) { script.push_back({-1, mot}); }

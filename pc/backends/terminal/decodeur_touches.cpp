@@ -179,10 +179,11 @@ void DECODEUR_TOUCHES::Delai_echu(std::vector<std::uint16_t>& mots) { Decode_tam
 
 void DECODEUR_TOUCHES::Decode_tampon(bool delai_echu, std::vector<std::uint16_t>& mots) {
     while (!tampon.empty()) {
-        std::uint16_t mot = 0;
-        ISSUE issue = Decode_un(delai_echu, mot);
+        std::vector<std::uint16_t> lus;
+        ISSUE issue = Decode_un(delai_echu, lus);
         if (issue == ISSUE::INCOMPLET) return;
-        if (issue == ISSUE::MOT && mot) Livre(mot, mots);
+        for (std::uint16_t mot : lus)
+            if (mot) Livre(mot, mots);
     }
 }
 
@@ -202,12 +203,12 @@ void DECODEUR_TOUCHES::Livre(std::uint16_t mot, std::vector<std::uint16_t>& mots
     mots.push_back(mot);
 }
 
-DECODEUR_TOUCHES::ISSUE DECODEUR_TOUCHES::Decode_caractere(std::size_t debut, std::uint8_t& cp437,
+DECODEUR_TOUCHES::ISSUE DECODEUR_TOUCHES::Decode_caractere(std::size_t debut, std::string& cp437,
                                                            std::size_t& fin) const {
     auto tete = static_cast<std::uint8_t>(tampon[debut]);
     fin = debut + 1;
     if (tete < 0x80) {
-        cp437 = tete;
+        cp437.assign(1, static_cast<char>(tete));
         return ISSUE::MOT;
     }
     std::size_t longueur = tete >= 0xC2 && tete <= 0xDF ? 2 : tete >= 0xE0 && tete <= 0xEF ? 3
@@ -222,21 +223,25 @@ DECODEUR_TOUCHES::ISSUE DECODEUR_TOUCHES::Decode_caractere(std::size_t debut, st
     }
     fin = debut + longueur;
     std::size_t pos = debut;
-    int octet = Unicode_vers_cp437(Decode_utf8(tampon, pos));
-    if (octet < 0) return ISSUE::RIEN;  // hors de la page 437 : abandonné
-    cp437 = static_cast<std::uint8_t>(octet);
-    return ISSUE::MOT;
+    // Hors de la page 437 : le plus proche qu'elle tient (È en E, € en EUR) ; rien s'il n'y en a pas.
+    cp437 = Translittere_vers_cp437(Decode_utf8(tampon, pos));
+    return cp437.empty() ? ISSUE::RIEN : ISSUE::MOT;
 }
 
-DECODEUR_TOUCHES::ISSUE DECODEUR_TOUCHES::Decode_un(bool delai_echu, std::uint16_t& mot) {
-    if (tampon[0] == ECHAP) return Decode_echappement(delai_echu, mot);
-    std::uint8_t c = 0;
+DECODEUR_TOUCHES::ISSUE DECODEUR_TOUCHES::Decode_un(bool delai_echu, std::vector<std::uint16_t>& lus) {
+    if (tampon[0] == ECHAP) {
+        std::uint16_t mot = 0;
+        ISSUE issue = Decode_echappement(delai_echu, mot);
+        if (issue == ISSUE::MOT) lus.push_back(mot);
+        return issue;
+    }
+    std::string cp437;
     std::size_t fin = 0;
-    ISSUE issue = Decode_caractere(0, c, fin);
+    ISSUE issue = Decode_caractere(0, cp437, fin);
     if (issue == ISSUE::INCOMPLET && !delai_echu) return issue;
     tampon.erase(0, issue == ISSUE::INCOMPLET ? tampon.size() : fin);
     if (issue != ISSUE::MOT) return ISSUE::RIEN;
-    mot = Mot_caractere(c);
+    for (char c : cp437) lus.push_back(Mot_caractere(static_cast<std::uint8_t>(c)));
     return ISSUE::MOT;
 }
 
@@ -287,11 +292,12 @@ DECODEUR_TOUCHES::ISSUE DECODEUR_TOUCHES::Decode_echappement(bool delai_echu, st
     }
     const auto suivant = static_cast<std::uint8_t>(second);
     if (Controle(suivant)) return consomme(2, Alt_controle(suivant));
-    std::uint8_t c = 0;
+    std::string cp437;
     std::size_t fin = 0;
-    ISSUE issue = Decode_caractere(1, c, fin);
+    ISSUE issue = Decode_caractere(1, cp437, fin);
     if (issue == ISSUE::INCOMPLET) return incomplet();
-    return consomme(fin, issue == ISSUE::MOT ? Alt_caractere(c) : 0);
+    // Alt+È : la touche de la lettre approchée, E.
+    return consomme(fin, issue == ISSUE::MOT ? Alt_caractere(static_cast<std::uint8_t>(cp437[0])) : 0);
 }
 
 }  // namespace pc::terminal

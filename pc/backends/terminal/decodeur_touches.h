@@ -33,9 +33,10 @@ public:
 
 private:
     enum class ISSUE { MOT, RIEN, INCOMPLET };
-    ISSUE Decode_un(bool delai_echu, std::uint16_t& mot);
+    ISSUE Decode_un(bool delai_echu, std::vector<std::uint16_t>& lus);
     ISSUE Decode_echappement(bool delai_echu, std::uint16_t& mot);
-    ISSUE Decode_caractere(std::size_t debut, std::uint8_t& cp437, std::size_t& fin) const;
+    // Un caractère, translittéré en un ou plusieurs octets de la page 437 (Œ donne OE).
+    ISSUE Decode_caractere(std::size_t debut, std::string& cp437, std::size_t& fin) const;
     void Decode_tampon(bool delai_echu, std::vector<std::uint16_t>& mots);
     void Livre(std::uint16_t mot, std::vector<std::uint16_t>& mots);
 

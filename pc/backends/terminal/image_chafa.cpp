@@ -230,4 +230,39 @@ std::string IMAGE_CHAFA::Octets_image(const std::uint8_t* pixels, BANDE bande) {
     return octets;
 }
 
+std::string Texte_chafa(const std::vector<CASE_IMAGE>& cases, int colonnes, int lignes, COULEURS couleurs) {
+    ChafaCanvasConfig* config = chafa_canvas_config_new();
+    chafa_canvas_config_set_geometry(config, colonnes, lignes);
+    chafa_canvas_config_set_canvas_mode(config, couleurs == COULEURS::DIRECTES ? CHAFA_CANVAS_MODE_TRUECOLOR
+                                                : couleurs == COULEURS::SEIZE  ? CHAFA_CANVAS_MODE_INDEXED_16
+                                                                               : CHAFA_CANVAS_MODE_INDEXED_8);
+    chafa_canvas_config_set_optimizations(config, CHAFA_OPTIMIZATION_ALL);
+    // Chafa ne pose que les symboles de sa table, et sur un canevas déjà dessiné.
+    ChafaSymbolMap* symboles = chafa_symbol_map_new();
+    chafa_symbol_map_add_by_tags(symboles, CHAFA_SYMBOL_TAG_ALL);
+    chafa_canvas_config_set_symbol_map(config, symboles);
+    ChafaCanvas* canevas = chafa_canvas_new(config);
+    const std::vector<std::uint8_t> vide(static_cast<std::size_t>(colonnes) * lignes * 8 * 8 * 4, 0);
+    chafa_canvas_draw_all_pixels(canevas, CHAFA_PIXEL_RGBA8_UNASSOCIATED, vide.data(), colonnes * 8, lignes * 8,
+                                 colonnes * 8 * 4);
+    // En couleurs directes, chafa veut l'opacité avec le RVB.
+    const gint opaque = couleurs == COULEURS::DIRECTES ? static_cast<gint>(0xFF000000u) : 0;
+    for (int l = 0; l < lignes; ++l)
+        for (int c = 0; c < colonnes; ++c) {
+            const CASE_IMAGE& k = cases[static_cast<std::size_t>(l) * colonnes + c];
+            chafa_canvas_set_char_at(canevas, c, l, k.symbole);
+            chafa_canvas_set_raw_colors_at(canevas, c, l, k.avant | opaque, k.fond | opaque);
+        }
+    const char* environnement[] = {"TERM=xterm-256color", nullptr};
+    ChafaTermInfo* info = chafa_term_db_detect(chafa_term_db_get_default(), const_cast<gchar**>(environnement));
+    GString* texte = chafa_canvas_print(canevas, info);
+    std::string octets(texte->str, texte->len);
+    g_string_free(texte, TRUE);
+    chafa_term_info_unref(info);
+    chafa_canvas_unref(canevas);
+    chafa_symbol_map_unref(symboles);
+    chafa_canvas_config_unref(config);
+    return octets;
+}
+
 }  // namespace pc::terminal

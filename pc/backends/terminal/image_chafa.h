@@ -29,6 +29,10 @@ struct PROTOCOLES_ANNONCES {
 };
 PROTOCOLES_ANNONCES Protocoles_annonces();
 
+// Pour les bancs : ce qu'écrit chafa lui-même de ces cases (mêmes symboles, mêmes couleurs,
+// toutes ses économies, sous xterm-256color), la référence du rendu des cases.
+std::string Texte_chafa(const std::vector<CASE_IMAGE>& cases, int colonnes, int lignes, COULEURS couleurs);
+
 class IMAGE_CHAFA {
 public:
     // console_linux : la police de la console n'a que les demi-blocs de la page 437.

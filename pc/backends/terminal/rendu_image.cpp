@@ -27,22 +27,32 @@ void RENDU_IMAGE::Place(int c, int l, int l0, int c0) {
     tout_redessiner = true;
 }
 
-// Sur la même ligne, quelques cases plus loin : un saut court plutôt que l'adresse entière.
+// Sur la même ligne, quelques cases plus loin : un saut court plutôt que l'adresse entière ;
+// au début de la ligne suivante, retour et saut de ligne (jamais sur la dernière : rien ne
+// défile), puis le saut court jusqu'à la colonne.
 void RENDU_IMAGE::Va_a(int l, int c, std::string& sortie) const {
     if (l == ligne && c == colonne) return;
+    const auto saut = [](int n) { return n == 1 ? std::string("\x1b[C") : "\x1b[" + std::to_string(n) + 'C'; };
     if (l == ligne && colonne >= 0 && c > colonne) {
-        sortie += c - colonne == 1 ? std::string("\x1b[C") : "\x1b[" + std::to_string(c - colonne) + 'C';
+        sortie += saut(c - colonne);
         return;
     }
-    sortie += "\x1b[" + std::to_string(l + 1) + ';' + std::to_string(c + 1) + 'H';
+    const std::string adresse = "\x1b[" + std::to_string(l + 1) + ';' + std::to_string(c + 1) + 'H';
+    if (ligne >= 0 && l == ligne + 1 && (c == 0 || 2 + saut(c).size() < adresse.size())) {
+        sortie += c == 0 ? std::string("\r\n") : "\r\n" + saut(c);
+        return;
+    }
+    sortie += adresse;
 }
 
+// Une espace ne montre que son fond : l'encre en cours lui va, quelle qu'elle soit.
 void RENDU_IMAGE::Couleurs(const CASE_IMAGE& k, std::string& sortie) {
     std::string sgr;
-    if (k.avant != avant) Ajoute_couleur(false, k.avant, couleurs, sgr);
+    const bool encre_vue = k.symbole != U' ';
+    if (encre_vue && k.avant != avant) Ajoute_couleur(false, k.avant, couleurs, sgr);
     if (k.fond != fond) Ajoute_couleur(true, k.fond, couleurs, sgr);
     if (!sgr.empty()) sortie += "\x1b[" + sgr + 'm';
-    avant = k.avant;
+    if (encre_vue) avant = k.avant;
     fond = k.fond;
 }
 

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <unistd.h>
 
 #include "pc/programme/fin_demandee.h"
@@ -23,14 +24,33 @@ volatile std::sig_atomic_t reprise = 0;
 volatile std::sig_atomic_t fin_differee = 0;  // le signal de fin que le programme finira
 int tube[2] = {-1, -1};
 
-void Ecrit_tout(int fd, const char* octets, std::size_t n) {
+// Une fin demandée (un signal) n'attend pas sans fin un terminal que personne ne
+// lit (ssh figé) : écrit sans bloquer, en attendant au plus ce temps qu'il reprenne,
+// puis le reste est laissé. Les autres fins écrivent tout, comme avant.
+constexpr int ATTENTE_TERMINAL_MS = 3000;
+
+// Faux si le terminal n'a rien repris à temps. Sûr dans un gestionnaire de signal.
+bool Ecrit_tout(int fd, const char* octets, std::size_t n) {
+    const bool borne = fin_differee != 0;
+    const int drapeaux = borne ? fcntl(fd, F_GETFL) : 0;
+    if (borne && (drapeaux < 0 || fcntl(fd, F_SETFL, drapeaux | O_NONBLOCK) != 0)) return false;
+    bool tout = true;
     while (n > 0) {
         ssize_t ecrit = write(fd, octets, n);
         if (ecrit < 0 && errno == EINTR) continue;
-        if (ecrit <= 0) return;
+        if (ecrit < 0 && errno == EAGAIN) {
+            pollfd attente{fd, POLLOUT, 0};
+            if (poll(&attente, 1, ATTENTE_TERMINAL_MS) > 0) continue;
+        }
+        if (ecrit <= 0) {
+            tout = false;
+            break;
+        }
         octets += ecrit;
         n -= static_cast<std::size_t>(ecrit);
     }
+    if (borne) fcntl(fd, F_SETFL, drapeaux);  // la description est partagée avec le shell
+    return tout;
 }
 
 void Reveille() {
@@ -129,8 +149,9 @@ void Rend_terminal() {
     sigemptyset(&ttou);
     sigaddset(&ttou, SIGTTOU);
     sigprocmask(SIG_BLOCK, &ttou, &ancien);
-    Ecrit_tout(fd_terminal, octets_rendu, longueur_rendu);
-    tcsetattr(fd_terminal, TCSADRAIN, &reglages_origine);
+    // Ce qui n'a pas pu partir n'est pas attendu non plus.
+    const bool parti = Ecrit_tout(fd_terminal, octets_rendu, longueur_rendu);
+    tcsetattr(fd_terminal, parti ? TCSADRAIN : TCSANOW, &reglages_origine);
     sigprocmask(SIG_SETMASK, &ancien, nullptr);
 }
 

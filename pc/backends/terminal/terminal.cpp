@@ -26,6 +26,7 @@
 #include "pc/texte/bios.h"
 #include "pc/cp437.h"
 #include "pc/programme/fin_demandee.h"
+#include "pc/programme/programme.h"
 #include "pc/texte/touches_bios.h"
 
 namespace pc::terminal {
@@ -140,6 +141,9 @@ private:
     void Verifie_taille();
     void Redessine();
     bool Lit_clavier(bool deposer);
+    void Lit_clavier_dans(std::vector<std::uint16_t>& mots);
+    static bool Quitte(const std::vector<std::uint16_t>& mots);
+    [[noreturn]] void Quitte_trop_petit();
     void Attend_descripteurs(std::int64_t delai_us, bool& clavier, bool& evenement);
     void Sonde();
     void Dimensionne_image();
@@ -172,6 +176,9 @@ void TERMINAL::Ecrit(const std::string& octets) {
     const char* p = octets.data();
     std::size_t reste = octets.size();
     while (reste > 0) {
+        // Une fin attend (elle a pu interrompre une écriture que personne ne lisait) :
+        // l'écran ne compte plus, la sauvegarde passe d'abord.
+        if (Fin_differee()) return;
         ssize_t n = write(fd, p, reste);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) return;  // terminal perdu : SIGHUP s'en occupe
@@ -318,6 +325,30 @@ bool TERMINAL::Lit_clavier(bool deposer) {
     return !mots.empty();
 }
 
+void TERMINAL::Lit_clavier_dans(std::vector<std::uint16_t>& mots) {
+    char octets[256];
+    ssize_t n = read(fd, octets, sizeof octets);
+    if (n < 0 && (errno == EINTR || errno == EAGAIN)) return;
+    if (n <= 0) {
+        raise(SIGHUP);
+        return;
+    }
+    dernier_octet_us = Temps_us();
+    decodeur.Recoit(std::string_view(octets, static_cast<std::size_t>(n)), mots);
+}
+
+// Le terminal trop petit n'est pas un piège : Échap ou F10 y finissent le programme comme
+// sa fin demandée (comptes enregistre ce qui est ouvert), ou simplement s'il n'en a pas.
+bool TERMINAL::Quitte(const std::vector<std::uint16_t>& mots) {
+    return std::any_of(mots.begin(), mots.end(),
+                       [](std::uint16_t m) { return m == bios::ECHAP || m == bios::Fonction(10); });
+}
+
+void TERMINAL::Quitte_trop_petit() {
+    Fin_demandee();
+    Termine(0);
+}
+
 void TERMINAL::Traite_signaux() {
     if (Reprise()) {
         Prend();
@@ -352,12 +383,20 @@ void TERMINAL::Verifie_taille() {
         // En lignes courtes : le terminal trop étroit couperait sinon au milieu d'un nombre.
         Ecrit(capacites.attributs_normaux + capacites.efface + Va_a(0, 0) + "Agrandissez ce terminal :\r\n" +
               "il faut au moins 80 colonnes\r\nsur 25 lignes (il en a " + std::to_string(w.ws_col) + " sur " +
-              std::to_string(w.ws_row) + ")." + capacites.cache_curseur);
+              std::to_string(w.ws_row) + ").\r\n\r\n\xC3\x89" "chap ou F10 : quitter\r\n(ce qui est ouvert\r\n"
+              "est enregistr\xC3\xA9)." + capacites.cache_curseur);
         rendu.Invalide();
         bool clavier = false, evenement = false;
         while (!evenement) {
-            Attend_descripteurs(-1, clavier, evenement);
-            if (clavier) Lit_clavier(false);
+            // Un Échap seul ne se reconnaît qu'au bout de son délai.
+            const std::int64_t attente = decodeur.En_attente() ? std::int64_t{DELAI_ECHAP_MS} * 1000 : -1;
+            Attend_descripteurs(attente, clavier, evenement);
+            std::vector<std::uint16_t> mots;
+            if (clavier)
+                Lit_clavier_dans(mots);
+            else if (!evenement && decodeur.En_attente())
+                decodeur.Delai_echu(mots);
+            if (Quitte(mots)) Quitte_trop_petit();
         }
         if (Reprise()) Prend();
         Taille_changee();

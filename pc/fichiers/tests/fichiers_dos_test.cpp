@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 
 #include "pc/tests/disque_piege.h"
@@ -218,6 +220,52 @@ TEST(FichiersDos, UnFichierLivreSeLitIciPuisDansLesDonneesInstallees) {
     pc::FICHIER_DOS f;
     EXPECT_EQ(pc::Dos_ouvre_donnee("essai-livre", "AUTRE.MUS", f), pc::DOS_FICHIER_INTROUVABLE);
     fs::remove_all(installe);
+}
+
+// L'ouverture pour lire d'un coup dit ce que disent, chacun à part, Dos_ouvre, Dos_taille
+// et Dos_ecriture_possible : graphie exacte ou autre casse, absent, dossier, tube, fichier
+// ou dossier en lecture seule, lien à soi, lien cassé.
+TEST(FichiersDos, OuvrirPourLireDitCeQueDisentLesOuverturesAPart) {
+    essais::DOSSIER_TEMPORAIRE d;
+    Ecrit_fichier("COMPTE.$1", "compte");
+    Ecrit_fichier("SEUL.$1", "lu");
+    fs::permissions("SEUL.$1", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    fs::create_directory("DOSSIER");
+    ASSERT_EQ(mkfifo("TUBE.$1", 0644), 0);
+    fs::create_symlink("COMPTE.$1", "LIEN.$1");
+    fs::create_symlink("NULLE-PART", "CASSE.$1");
+    fs::create_directory("FERME");
+    Ecrit_fichier("FERME/DEDANS.$1", "dedans");
+    for (const char* nom : {"COMPTE.$1", "compte.$1", "SEUL.$1", "absent.$1", "dossier", "TUBE.$1", "LIEN.$1",
+                            "CASSE.$1", "", "a/b"}) {
+        pc::FICHIER_DOS seul = pc::AUCUN_FICHIER, ensemble = pc::AUCUN_FICHIER;
+        const int code = pc::Dos_ouvre(nom, pc::MODE_DOS::LECTURE, seul);
+        std::uint64_t taille = 0, taille_ensemble = 0;
+        if (code == pc::DOS_OK) pc::Dos_taille(seul, taille);
+        const int ecriture = pc::Dos_ecriture_possible(nom);
+        int ecriture_ensemble = -1;
+        EXPECT_EQ(pc::Dos_ouvre_lecture(nom, ensemble, taille_ensemble, &ecriture_ensemble), code) << nom;
+        if (code != pc::DOS_OK) continue;
+        EXPECT_EQ(taille_ensemble, taille) << nom;
+        EXPECT_EQ(ecriture_ensemble, ecriture) << nom;
+        EXPECT_EQ(pc::Dos_taille(ensemble, taille_ensemble), pc::DOS_OK);
+        EXPECT_EQ(taille_ensemble, taille) << nom;
+        pc::Dos_ferme(seul);
+        pc::Dos_ferme(ensemble);
+    }
+    // Un dossier en lecture seule : rien n'y sera remplacé.
+    fs::current_path("FERME");
+    fs::permissions(".", fs::perms::owner_read | fs::perms::owner_exec);
+    pc::FICHIER_DOS f = pc::AUCUN_FICHIER;
+    std::uint64_t taille = 0;
+    int ecriture = -1;
+    EXPECT_EQ(pc::Dos_ouvre_lecture("DEDANS.$1", f, taille, &ecriture), pc::DOS_OK);
+    EXPECT_EQ(ecriture, pc::Dos_ecriture_possible("DEDANS.$1"));
+    EXPECT_EQ(ecriture, pc::DOS_ACCES_REFUSE);
+    EXPECT_EQ(taille, 6u);
+    pc::Dos_ferme(f);
+    fs::permissions(".", fs::perms::owner_all);
+    fs::current_path("..");
 }
 
 }  // namespace

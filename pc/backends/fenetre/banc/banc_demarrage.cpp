@@ -178,12 +178,31 @@ std::string Cale(const std::string& texte, int largeur) {
     return texte + std::string(static_cast<std::size_t>(std::max(0, largeur - n)), ' ');
 }
 
+// Les rapports tour par tour (projet et référence lancés l'un après l'autre) : leur étendue
+// dit le bruit de la machine.
+SERIE Rapports(const SERIE& s, const SERIE& reference) {
+    SERIE r;
+    for (std::size_t i = 0; i < s.v.size() && i < reference.v.size(); ++i)
+        if (reference.v[i] > 0) r.v.push_back(s.v[i] / reference.v[i]);
+    return r;
+}
+
 void Ligne(const char* quoi, const SERIE& s, const SERIE* reference, const char* objectif) {
     std::printf("| %s | %8.2f | %8.2f | %8.2f |", Cale(quoi, 32).c_str(), s.Min(), s.Mediane(), s.Max());
-    if (reference && reference->Mediane() > 0)
-        std::printf(" %9.2f | %6.2f× | %s |\n", reference->Mediane(), s.Mediane() / reference->Mediane(), Cale(objectif, 8).c_str());
-    else
-        std::printf(" %9s | %7s | %s |\n", "-", "-", Cale(objectif, 8).c_str());
+    if (reference && reference->Mediane() > 0) {
+        const SERIE r = Rapports(s, *reference);
+        std::printf(" %9.2f | %5.2f× (%4.2f–%4.2f) | %s |\n", reference->Mediane(), s.Mediane() / reference->Mediane(),
+                    r.Min(), r.Max(), Cale(objectif, 8).c_str());
+    } else {
+        std::printf(" %9s | %18s | %s |\n", "-", "-", Cale(objectif, 8).c_str());
+    }
+}
+
+// La ligne que banc/banc.py reprend dans son tableau d'ensemble.
+void Ligne_tableau(const char* quoi, const char* unite, const SERIE& s, const SERIE& reference, const char* objectif) {
+    const SERIE r = Rapports(s, reference);
+    std::printf("TABLEAU|%s|%.2f %s|SDL2 nu %.2f %s|%.3f|%.3f|%.3f|%s\n", quoi, s.Mediane(), unite, reference.Mediane(),
+                unite, s.Mediane() / reference.Mediane(), r.Min(), r.Max(), objectif);
 }
 
 // Un Xvfb à soi, qui choisit son numéro (-displayfd) ; DISPLAY pointe dessus.
@@ -243,14 +262,16 @@ int main(int argc, char** argv) {
     std::printf("%d tours ; briques contre fenetre_nue (SDL2 nu, même fenêtre 640x480)\n\n", tours);
     std::printf("| %s | %s | %s | %s | %s | %s | %s |\n", Cale("mesure", 32).c_str(), Cale("     min", 8).c_str(),
                 Cale(" médiane", 8).c_str(), Cale("     max", 8).c_str(), Cale("référence", 9).c_str(),
-                Cale("rapport", 7).c_str(), Cale("objectif", 8).c_str());
+                Cale("rapport (min–max)", 18).c_str(), Cale("objectif", 8).c_str());
     std::printf("|%s|%s|%s|%s|%s|%s|%s|\n", std::string(34, '-').c_str(), std::string(10, '-').c_str(),
                 std::string(10, '-').c_str(), std::string(10, '-').c_str(), std::string(11, '-').c_str(),
-                std::string(9, '-').c_str(), std::string(10, '-').c_str());
-    Ligne("démarrage, première image (ms)", demarrage, &demarrage_ref, "≤ 1,3×");
-    Ligne("mémoire résidente (Mo)", rss, &rss_ref, "≤ 2×");
+                std::string(20, '-').c_str(), std::string(10, '-').c_str());
+    Ligne("démarrage, première image (ms)", demarrage, &demarrage_ref, "≤ 1,05×");
+    Ligne("mémoire résidente (Mo)", rss, &rss_ref, "≤ 1,15×");
     Ligne("fils", fils, &fils_ref, "");
     Ligne("briques en jeu (% d'un cœur)", jeu, nullptr, "< 5 %");
+    Ligne_tableau("fenêtre, lancement jusqu'à la première image (briques)", "ms", demarrage, demarrage_ref, "≤ 1,05×");
+    Ligne_tableau("fenêtre, mémoire résidente (briques)", "Mo", rss, rss_ref, "≤ 1,15×");
     XCloseDisplay(d);
     kill(xvfb, SIGTERM);
     waitpid(xvfb, nullptr, 0);

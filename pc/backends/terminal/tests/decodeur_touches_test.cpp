@@ -41,7 +41,14 @@ const CAS CAS_GENERIQUES[] = {
     {"e_accent_aigu_utf8", {"é"}, false, {Mot(0, 130)}},
     {"utf8_en_deux_morceaux", {"\303", "\251"}, false, {Mot(0, 130)}},
     {"cadre_double", {"╔"}, false, {Mot(0, 0xC9)}},
-    {"hors_page_437_abandonne", {"€x"}, false, {0x2D78}},
+    // Hors de la page 437 : le plus proche qu'elle tient, jamais rien de perdu en silence.
+    {"euro_translittere", {"€x"}, false,
+     {bios::Caractere('E'), bios::Caractere('U'), bios::Caractere('R'), 0x2D78}},
+    {"e_grave_majuscule_translittere", {"Ève"}, false, {bios::Caractere('E'), bios::Caractere('v'), bios::Caractere('e')}},
+    {"a_grave_majuscule_et_oe", {"ÀŒ"}, false, {bios::Caractere('A'), bios::Caractere('O'), bios::Caractere('E')}},
+    {"translittere_en_morceaux", {"\305", "\222"}, false, {bios::Caractere('O'), bios::Caractere('E')}},
+    {"alt_e_grave", {"È"}, false, {bios::Alt_lettre('e')}},
+    {"ideogramme_sans_approche", {"漢x"}, false, {0x2D78}},
     {"octet_isole_abandonne", {"\251a"}, false, {0x1061}},
     // UTF-8 trop long, demi-codets et au-delà de U+10FFFF : des octets invalides, jamais
     // un contrôle (Échap, Entrée) déguisé.

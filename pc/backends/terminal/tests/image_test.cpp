@@ -238,13 +238,15 @@ TEST(RenduImage, CouleursAnsiEtDirectesNeSeRepetentPas) {
     std::string s;
     seize.Place(3, 1, 2, 5);
     seize.Dessine(cases, {0, 1}, s);
-    EXPECT_EQ(s, "\x1b[3;6H\x1b[97;41m▀▀\x1b[94;40m ");
+    // L'espace ne montre que son fond : l'encre n'a pas à changer pour elle.
+    EXPECT_EQ(s, "\x1b[3;6H\x1b[97;41m▀▀\x1b[40m ");
     s.clear();
     directes.Place(3, 1, 0, 0);
     const std::vector<CASE_IMAGE> jaunes = {{U'▄', 0xFFFF55, 0x0000AA}, {U'▄', 0xFFFF55, 0x0000AA}, {U'▄', 0xFFFF55, 0}};
     directes.Dessine(jaunes, {0, 1}, s);
     EXPECT_EQ(s, "\x1b[1;1H\x1b[38;2;255;255;85;48;2;0;0;170m▄▄\x1b[48;2;0;0;0m▄");
-    // Plus loin sur la même ligne : un saut court ; sur une autre ligne, l'adresse.
+    // Plus loin sur la même ligne : un saut court ; à la ligne suivante, retour, saut de
+    // ligne et saut court s'ils sont plus courts que l'adresse.
     RENDU_IMAGE r(COULEURS::SEIZE);
     r.Place(8, 2, 0, 0);
     std::vector<CASE_IMAGE> deux_lignes(16);
@@ -253,7 +255,18 @@ TEST(RenduImage, CouleursAnsiEtDirectesNeSeRepetentPas) {
     deux_lignes[5] = deux_lignes[7] = deux_lignes[9] = {U'█', 11, 0};  // jaune clair en ANSI
     s.clear();
     r.Dessine(deux_lignes, {0, 2}, s);
-    EXPECT_EQ(s, "\x1b[1;6H\x1b[93m█\x1b[C█\x1b[2;2H█");
+    EXPECT_EQ(s, "\x1b[1;6H\x1b[93m█\x1b[C█\r\n\x1b[C█");
+    // À la ligne suivante loin du bord, l'adresse n'est pas plus longue : l'adresse ; au
+    // début de la suivante, retour et saut de ligne seuls ; deux lignes plus bas, l'adresse.
+    RENDU_IMAGE loin(COULEURS::SEIZE);
+    loin.Place(40, 4, 0, 0);
+    std::vector<CASE_IMAGE> quatre_lignes(160);
+    s.clear();
+    loin.Dessine(quatre_lignes, {0, 4}, s);
+    for (int i : {0, 20, 70, 80, 150}) quatre_lignes[i] = {U'█', 11, 0};
+    s.clear();
+    loin.Dessine(quatre_lignes, {0, 4}, s);
+    EXPECT_EQ(s, "\x1b[1;1H\x1b[93m█\x1b[19C█\x1b[2;31H█\r\n█\x1b[4;31H█");
 }
 
 TEST(Sonde, ReponsesRetireesTouchesGardees) {

@@ -1,0 +1,82 @@
+#include "comptes/entrees/lecture_ofx.h"
+
+#include <libofx/libofx.h>
+
+#include <cmath>
+#include <ctime>
+
+#include "comptes/entrees/textes_banque.h"
+
+namespace comptes {
+namespace {
+
+struct LECTURE {
+    RELEVE releve;
+    bool releve_vu = false;
+};
+
+// La date du jour de l'opération : libofx la donne en secondes, l'heure mise à midi
+// UTC quand le fichier n'en dit rien, le jour se lit donc en UTC.
+DATE_COMPLETE Jour(std::time_t t) {
+    const std::tm* tm = std::gmtime(&t);
+    if (!tm) return {};
+    return {tm->tm_year + 1900, tm->tm_mon + 1, tm->tm_mday};
+}
+
+const char* Type(TransactionType t) {
+    switch (t) {
+        case OFX_POS: return "CB";
+        case OFX_XFER: return "VI";
+        case OFX_DIRECTDEBIT:
+        case OFX_REPEATPMT: return "PR";
+        case OFX_CHECK: return "CH";
+        case OFX_ATM:
+        case OFX_CASH: return "RE";
+        default: return "";
+    }
+}
+
+int Operation_lue(const struct OfxTransactionData d, void* donnees) {
+    auto& lecture = *static_cast<LECTURE*>(donnees);
+    if (!d.amount_valid || !d.date_posted_valid) return 0;
+    LIGNE_BANQUE l;
+    l.date = Jour(d.date_posted);
+    l.centimes = std::llround(d.amount * 100.0);
+    if (d.fi_id_valid) l.fitid = d.fi_id;
+    if (d.check_number_valid) l.numero = d.check_number;
+    if (d.transactiontype_valid) l.type = Type(d.transactiontype);
+    if (d.name_valid) Separe_libelle(l, d.name);
+    if (d.memo_valid) {
+        if (l.tiers.empty()) Separe_libelle(l, d.memo);
+        else l.notes = d.memo;
+    }
+    l.ligne = static_cast<int>(lecture.releve.lignes.size() + 1);
+    lecture.releve.lignes.push_back(l);
+    return 0;
+}
+
+int Releve_lu(const struct OfxStatementData d, void* donnees) {
+    auto& lecture = *static_cast<LECTURE*>(donnees);
+    lecture.releve_vu = true;
+    if (d.ledger_balance_valid) lecture.releve.solde = std::llround(d.ledger_balance * 100.0);
+    return 0;
+}
+
+}  // namespace
+
+std::variant<RELEVE, ERREUR_RELEVE> Lit_ofx(const std::string& chemin) {
+    // libofx parle sur la sortie d'erreur à chaque élément : rien ne doit s'y mêler au rapport.
+    ofx_PARSER_msg = ofx_DEBUG_msg = ofx_DEBUG1_msg = ofx_DEBUG2_msg = ofx_DEBUG3_msg = ofx_DEBUG4_msg =
+        ofx_DEBUG5_msg = ofx_STATUS_msg = ofx_INFO_msg = ofx_WARNING_msg = ofx_ERROR_msg = 0;
+    LECTURE lecture;
+    LibofxContextPtr contexte = libofx_get_new_context();
+    ofx_set_transaction_cb(contexte, Operation_lue, &lecture);
+    ofx_set_statement_cb(contexte, Releve_lu, &lecture);
+    const int code = libofx_proc_file(contexte, chemin.c_str(), AUTODETECT);
+    libofx_free_context(contexte);
+    if (code != 0 || (!lecture.releve_vu && lecture.releve.lignes.empty()))
+        return ERREUR_RELEVE{0, "pas un relevé OFX lisible (libofx n'y trouve aucun relevé)"};
+    return lecture.releve;
+}
+
+}  // namespace comptes
