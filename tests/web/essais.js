@@ -58,6 +58,7 @@ function compare_pages(web, sim, quoi) {
   assert.equal(web.attributs, sim.attributs, quoi + ' : attributs');
 }
 
+// (après « o » : un usager nouveau se confirme)
 const TROIS_OPERATIONS =
   'Courant{Enter}{Insert}20{Enter}-45,30{Enter}CB{Enter}{Enter}Courses{Enter}Marché{Enter}{Enter}{Enter}' +
   '21{Enter}1200{Enter}VIR{Enter}{Enter}Salaire{Enter}Employeur{Enter}{Enter}{Enter}' +
@@ -189,7 +190,7 @@ const SCENARIOS = {
   // export rend ce que donne comptes en ligne de commande.
   async comptes_fichiers(b, url) {
     const page = await n.ouvre(b, url + '?programme=comptes', { date: DATE_SIMULE });
-    await n.tape(page, 'abc{Enter}' + TROIS_OPERATIONS);
+    await n.tape(page, 'abc{Enter}o' + TROIS_OPERATIONS);
     const saisi = await ecran_stable(page);
     // Le bouton F9 de la page : l'aide, puis Échap revient au registre.
     await page.click('#touches button[data-touche="F9"]');
@@ -286,9 +287,8 @@ const SCENARIOS = {
     for (const suite of suites) {
       const contexte = await b.createIncognitoBrowserContext();
       const page = await n.ouvre(contexte, url + '?programme=comptes', { date: DATE_SIMULE });
-      const script = 'abc{Enter}' + TROIS_OPERATIONS + suite;
+      const script = 'abc{Enter}o' + TROIS_OPERATIONS + suite;
       await n.tape(page, script);
-      await n.attend_texte(page, 'abc');
       compare_pages(await ecran_stable(page), simule('comptes', script), 'après « ' + suite + ' »');
       assert.deepEqual(page.erreurs, []);
       await contexte.close();
