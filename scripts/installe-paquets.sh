@@ -28,6 +28,6 @@ fi
 # Les essais dans le navigateur pilotent le Chromium de Debian par puppeteer-core (npm) ;
 # ce paquet ne télécharge aucun navigateur.
 web="$ici/../tests/web"
-if [ ! -d "$web/node_modules/puppeteer-core" ]; then
+if [ "${1-}" = --essais ] && [ ! -d "$web/node_modules/puppeteer-core" ]; then
   (cd "$web" && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund)
 fi

@@ -9,9 +9,6 @@
 namespace pc::fenetre {
 namespace {
 
-// Le VGA fait clignoter le curseur toutes les 16 images et le texte toutes les 32.
-constexpr std::int64_t DEMI_PERIODE_CURSEUR_US = 266667;
-constexpr std::int64_t DEMI_PERIODE_TEXTE_US = 2 * DEMI_PERIODE_CURSEUR_US;
 constexpr int LARGEUR_IMAGE = LARGEUR_GRAPHIQUE;  // 80 colonnes de 8 pixels aussi
 
 // Ce qui, changé, change l'image : les 25 lignes montrées, le curseur, le mode, les phases.
@@ -158,7 +155,7 @@ bool FENETRE::Presente_graphique_maintenant() {
 }
 
 bool FENETRE::Presente_texte_maintenant(const ECRAN_TEXTE& e, std::int64_t t) {
-    CLIGNOTEMENT phase{t / DEMI_PERIODE_CURSEUR_US % 2 == 0, t / DEMI_PERIODE_TEXTE_US % 2 == 0};
+    CLIGNOTEMENT phase = Phases_a(t);
     std::vector<std::uint8_t> etat = Etat_texte(e, phase, clignotement_utile);
     if (etat == texte_montre && !a_redessiner) return false;
     texte_montre = std::move(etat);
@@ -211,7 +208,7 @@ std::int64_t FENETRE::Prochaine_echeance(std::int64_t t) const {
     bool en_attente = a_redessiner || (graphique_ouvert ? graphique_change : montre_texte && texte_change);
     if (en_attente) return derniere_image_us + intervalle_image_us;
     if (graphique_ouvert || !montre_texte || !clignotement_utile) return INT64_MAX;
-    return (t / DEMI_PERIODE_CURSEUR_US + 1) * DEMI_PERIODE_CURSEUR_US;
+    return Prochaine_phase(t);
 }
 
 }  // namespace pc::fenetre

@@ -5,6 +5,10 @@
 
 namespace pc::fenetre {
 
+// La sonnerie du BIOS : le diviseur de sa minuterie, un quart de seconde.
+constexpr double FREQUENCE_BIP = 1193180.0 / 1331;
+constexpr double DUREE_BIP_S = 0.25;
+
 class ONDE_CARREE {
 public:
     explicit ONDE_CARREE(int echantillons_par_seconde) : taux(echantillons_par_seconde) {}

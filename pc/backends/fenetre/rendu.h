@@ -25,6 +25,17 @@ struct CLIGNOTEMENT {
     bool texte_allume = true;  // bit 7 de l'attribut : le caractère s'éteint par moments
 };
 
+// Le VGA fait clignoter le curseur toutes les 16 images et le texte toutes les 32.
+constexpr std::int64_t DEMI_PERIODE_CURSEUR_US = 266667;
+constexpr std::int64_t DEMI_PERIODE_TEXTE_US = 2 * DEMI_PERIODE_CURSEUR_US;
+inline CLIGNOTEMENT Phases_a(std::int64_t t_us) {
+    return {t_us / DEMI_PERIODE_CURSEUR_US % 2 == 0, t_us / DEMI_PERIODE_TEXTE_US % 2 == 0};
+}
+// Le prochain changement de phase après t_us.
+inline std::int64_t Prochaine_phase(std::int64_t t_us) {
+    return (t_us / DEMI_PERIODE_CURSEUR_US + 1) * DEMI_PERIODE_CURSEUR_US;
+}
+
 // Dessine les 25 premières lignes de la page affichée (LARGEUR_TEXTE x Hauteur_texte
 // pixels, ligne après ligne).
 void Dessine_texte(const ECRAN_TEXTE& e, const POLICE& p, CLIGNOTEMENT phase, std::uint32_t* argb);

@@ -6,12 +6,6 @@
 #include <cstdint>
 
 namespace pc::fenetre {
-namespace {
-
-constexpr double FREQUENCE_BIP = 1193180.0 / 1331;  // le diviseur de la sonnerie du BIOS
-constexpr double DUREE_BIP_S = 0.25;
-
-}  // namespace
 
 SON::~SON() { Ferme(); }
 

@@ -16,6 +16,10 @@ mergeInto(LibraryManager.library, {
     HEAP32[caractere >> 2] = t.caractere;
     return 1;
   },
+  // fsync : le fichier est déjà dans le dossier en mémoire, que la page range dans
+  // IndexedDB dès sa fermeture (pc_page.js) ; le programme ne dort pas, et une page qui
+  // part peut encore le laisser sauver.
+  fd_sync: function (fd) { return 0; },
   pc_web_haut_parleur: function (frequence) { PcPage.haut_parleur(frequence); },
   pc_web_bip: function (frequence, duree) { PcPage.bip(frequence, duree); },
   pc_web_sortie: function (utf8) { PcPage.sortie(UTF8ToString(utf8)); },

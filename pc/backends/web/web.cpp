@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "pc/backends/fenetre/onde_carree.h"
 #include "pc/backends/fenetre/rendu.h"
 #include "pc/backends/hote/horloge_hote.h"
 #include "pc/backends/web/appels_page.h"
 #include "pc/cp437.h"
 #include "pc/graphique/graphique.h"
+#include "pc/programme/fermeture.h"
 #include "pc/texte/bios.h"
 #include "pc/texte/ecran_texte.h"
 #include "pc/texte/touches_bios.h"
@@ -16,11 +18,6 @@
 namespace pc::web {
 namespace {
 
-// Le VGA fait clignoter le curseur toutes les 16 images et le texte toutes les 32.
-constexpr std::int64_t DEMI_PERIODE_CURSEUR_US = 266667;
-constexpr std::int64_t DEMI_PERIODE_TEXTE_US = 2 * DEMI_PERIODE_CURSEUR_US;
-constexpr double FREQUENCE_BIP = 1193180.0 / 1331;  // le diviseur de la sonnerie du BIOS
-constexpr double DUREE_BIP_S = 0.25;
 // Une boucle qui ne fait que relever le clavier rend quand même la main à la page.
 constexpr std::int64_t RELEVE_SANS_PAUSE_US = 50000;
 
@@ -33,6 +30,9 @@ constexpr int ALT_GAUCHE = 0x100, REPETITION = 0x200;
 std::uint32_t Rgba(std::uint32_t argb) {
     return (argb & 0xFF00FF00u) | ((argb & 0xFF) << 16) | ((argb >> 16) & 0xFF);
 }
+
+// La page part : le programme finit comme quand on ferme sa fenêtre (comptes sauve).
+bool fermeture_demandee = false;
 
 // Un appui de la page vers le tampon du BIOS.
 void Depose_touche(int balayage_genre, int etat, int caractere) {
@@ -99,14 +99,14 @@ std::int64_t WEB::Prochain_clignotement(const ECRAN_TEXTE& e) const {
     for (std::size_t i = debut + 1; i < fin && !clignote; i += 2) clignote = e.memoire[i] & 0x80;
     if (!clignote) return INT64_MAX;
     const std::int64_t t = hote::Temps_us();
-    return (t / DEMI_PERIODE_CURSEUR_US + 1) * DEMI_PERIODE_CURSEUR_US;
+    return fenetre::Prochaine_phase(t);
 }
 
 void WEB::Presente_texte(const ECRAN_TEXTE& e) {
     if (graphique) return;
     const std::int64_t t = hote::Temps_us();
     image.resize(static_cast<std::size_t>(fenetre::LARGEUR_TEXTE) * fenetre::Hauteur_texte(police));
-    fenetre::CLIGNOTEMENT phase{t / DEMI_PERIODE_CURSEUR_US % 2 == 0, t / DEMI_PERIODE_TEXTE_US % 2 == 0};
+    const fenetre::CLIGNOTEMENT phase = fenetre::Phases_a(t);
     std::fill(image.begin(), image.end(), fenetre::PALETTE_VGA[0]);
     fenetre::Dessine_texte(e, police, phase, image.data());
     Envoie(fenetre::Hauteur_texte(police));
@@ -142,12 +142,16 @@ void WEB::Attend_entree(std::int64_t delai_us) {
         const int ms = reveil == INT64_MAX ? -1 : static_cast<int>(std::max<std::int64_t>(0, (reveil - maintenant + 999) / 1000));
         pc_web_attend(ms);
         derniere_pause = hote::Temps_us();
+        if (fermeture_demandee) {
+            fermeture_demandee = false;
+            Demande_fermeture();  // termine, ou dépose les touches de sortie du programme
+        }
         if (Depose_touches()) return;
         if (!graphique && derniere_pause >= clignotement_us) Presente_texte(Ecran());
     }
 }
 
-void WEB::Sonnerie() { pc_web_bip(FREQUENCE_BIP, DUREE_BIP_S); }
+void WEB::Sonnerie() { pc_web_bip(fenetre::FREQUENCE_BIP, fenetre::DUREE_BIP_S); }
 void WEB::Haut_parleur(double frequence) { pc_web_haut_parleur(frequence); }
 
 void WEB::Sortie_standard(std::string_view cp437) { pc_web_sortie(Cp437_vers_utf8_texte(cp437).c_str()); }
@@ -157,6 +161,8 @@ void WEB::Termine(int statut) {
     pc_web_fin(statut);
     std::exit(statut);
 }
+
+void Demande_fermeture_page() { fermeture_demandee = true; }
 
 void Installe(const char* /*nom*/) {
     // Les fichiers de sauvetage restent avec les autres, dans ce qu'IndexedDB garde.

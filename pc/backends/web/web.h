@@ -41,6 +41,9 @@ private:
     std::int64_t clignotement_us = INT64_MAX;  // au-delà, le texte est à redessiner
 };
 
+// La page part : à son réveil, le programme reçoit la fermeture.
+void Demande_fermeture_page();
+
 // Met le pilote en service, les fichiers du programme montés et relus d'IndexedDB.
 void Installe(const char* nom);
 

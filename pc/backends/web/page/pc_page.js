@@ -50,8 +50,11 @@ const PcPage = (() => {
     if (r) relance(r);
   }
 
+  // La page qui part donne au programme un court moment sans dormir pour ranger ses
+  // fichiers : ses attentes rendent la main tout de suite, jusqu'à cette limite.
+  let limite_depart = 0;
   p.attend = (delai_ms, rendre) => {
-    if (p.touches.length) return rendre();
+    if (p.touches.length || performance.now() < limite_depart) return rendre();
     reveil = rendre;
     if (delai_ms >= 0) minuterie = setTimeout(reveille, delai_ms);
   };
@@ -169,13 +172,24 @@ const PcPage = (() => {
   };
 
   // --- les fichiers : /dos dans IndexedDB, rangé dès qu'un fichier écrit se ferme ---
-  let rangement = null, a_ranger = false;
+  // version : changements faits dans /dos ; rangee : ceux qu'IndexedDB a reçus.
+  let rangement = null, a_ranger = false, version = 0, rangee = 0, echecs = 0;
   p.range = () => {
     const FS = p.module && p.module.FS;
     if (!FS) return Promise.resolve();
     if (rangement) { a_ranger = true; return rangement; }
+    const v = version;
     rangement = new Promise((fini) => FS.syncfs(false, (erreur) => {
-      if (erreur) console.error('IndexedDB :', erreur);
+      // Un fichier qui disparaît pendant le rangement (l'écriture sûre renomme son
+      // fichier temporaire) le fait échouer : il est repris aussitôt.
+      if (!erreur) {
+        rangee = Math.max(rangee, v);
+        echecs = 0;
+      } else if (++echecs < 5) {
+        a_ranger = true;
+      } else {
+        console.error('IndexedDB :', String(erreur));
+      }
       fini();
     })).then(() => {
       rangement = null;
@@ -188,17 +202,55 @@ const PcPage = (() => {
   function surveille(FS) {
     const ferme = FS.close, renomme = FS.rename, efface = FS.unlink;
     const dans_dos = (chemin) => typeof chemin === 'string' && chemin.startsWith(DOSSIER + '/');
+    const change = () => { ++version; p.range(); };
     FS.close = function (flux) {
       const r = ferme.apply(this, arguments);
-      if (dans_dos(flux.path) && (flux.flags & 3)) p.range();
+      if (dans_dos(flux.path) && (flux.flags & 3)) change();
       return r;
     };
     FS.rename = function (ancien, nouveau) {
       const r = renomme.apply(this, arguments);
-      if (dans_dos(FS.lookupPath(nouveau).path)) p.range();
+      if (dans_dos(FS.lookupPath(nouveau).path)) change();
       return r;
     };
-    FS.unlink = function () { const r = efface.apply(this, arguments); p.range(); return r; };
+    FS.unlink = function () { const r = efface.apply(this, arguments); change(); return r; };
+  }
+
+  // Une page qui part n'attend pas IndexedDB : ce qu'il n'a pas encore reçu part dans
+  // localStorage (qui écrit tout de suite) et y est repris au chargement suivant.
+  const JOURNAL = 'pc-dos-journal';
+  function en_base64(octets) {
+    let texte = '';
+    for (let i = 0; i < octets.length; i += 0x8000) texte += String.fromCharCode(...octets.subarray(i, i + 0x8000));
+    return btoa(texte);
+  }
+  function journalise() {
+    if (version === rangee || !p.module) return;
+    const FS = p.module.FS, photo = {};
+    for (const nom of p.fichiers()) photo[nom] = en_base64(FS.readFile(DOSSIER + '/' + nom));
+    try {
+      localStorage.setItem(JOURNAL, JSON.stringify(photo));
+    } catch (e) {
+      console.error('localStorage :', e);
+    }
+  }
+  // Au chargement : le dossier devient la photo laissée par la page précédente.
+  function reprend_journal(FS, fini) {
+    const texte = localStorage.getItem(JOURNAL);
+    if (!texte) return fini();
+    const photo = JSON.parse(texte);
+    for (const nom of FS.readdir(DOSSIER)) {
+      const chemin = DOSSIER + '/' + nom;
+      if (!nom.startsWith('.') && FS.isFile(FS.stat(chemin).mode) && !(nom in photo)) FS.unlink(chemin);
+    }
+    for (const [nom, b64] of Object.entries(photo)) {
+      FS.writeFile(DOSSIER + '/' + nom, Uint8Array.from(atob(b64), (c) => c.charCodeAt(0)));
+    }
+    FS.syncfs(false, (erreur) => {
+      if (erreur) console.error('IndexedDB :', erreur);
+      else localStorage.removeItem(JOURNAL);
+      fini();
+    });
   }
 
   // Prépare un module : /dos monté et relu d'IndexedDB avant main.
@@ -212,7 +264,7 @@ const PcPage = (() => {
       FS.syncfs(true, (erreur) => {
         if (erreur) console.error('IndexedDB :', erreur);
         FS.chdir(DOSSIER);
-        Module.removeRunDependency('dos');
+        reprend_journal(FS, () => Module.removeRunDependency('dos'));
       });
     });
     return Module;
@@ -288,6 +340,18 @@ const PcPage = (() => {
     });
   };
 
+  // Quitter la page pendant que comptes tourne : il sauve comme quand on ferme sa fenêtre
+  // (le programme endormi reprend ici même, le temps d'écrire ses fichiers), puis le journal.
+  function quitte() {
+    if (p.programme === 'comptes' && p.fini === null && p.module && p.module._pc_web_ferme) {
+      p.module._pc_web_ferme();
+      limite_depart = performance.now() + 500;
+      reveille();
+      limite_depart = 0;
+    }
+    journalise();
+  }
+
   // --- la page ---
   p.lance = (nom) => {
     p.programme = nom;
@@ -300,7 +364,7 @@ const PcPage = (() => {
     window.addEventListener('resize', ajuste);
     document.addEventListener('keydown', au_clavier, true);
     document.addEventListener('keyup', au_clavier, true);
-    window.addEventListener('pagehide', () => p.range());
+    window.addEventListener('pagehide', quitte);
     const script = document.createElement('script');
     script.src = nom + '.js';
     script.onload = () => {
