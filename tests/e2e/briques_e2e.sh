@@ -40,20 +40,29 @@ xvfb_verifie "balle partie de (320,412)" "$(xvfb_pixel lancee.png 320 412)" 0000
 verts=$(convert lancee.png -crop 640x200+0+210 +repage -fill black +opaque '#00AA00' -format '%[fx:mean*w*h]' info:)
 [ "$(printf '%.0f' "$verts")" -gt 0 ] || xvfb_verifie "balle en vol sous le mur" "absente" "présente"
 
+# Demi-périodes de l'onde carrée à 48 kHz : 81,6 échantillons à 294 Hz, 61,2 à 392 Hz.
+# RE4 pendant 8 tops (0,44 s) : 258 ; SOL4 pendant 9 tops (0,49 s) : 387.
+compte_paliers() {
+    od -An -v -t d2 -w2 son.raw | awk '
+    { v = $1 + 0; if (v == 0) next; s = v > 0; if (n > 0 && s != prec) { l[k++] = n; n = 0 } prec = s; n++ }
+    END { re = 0; sol = 0; for (i = 1; i < k - 1; i++) { if (l[i] >= 74 && l[i] <= 90) re++; else if (l[i] >= 55 && l[i] <= 67) sol++ }
+          printf "%d %d\n", re, sol }'
+}
 xvfb_touches "$id" Return
-sleep 2.5
+# Une touche arrête la mélodie : Échap seulement quand ses deux notes sont jouées, si lente
+# que soit la machine.
+for _ in $(seq 300); do
+    set -- $(compte_paliers)
+    [ "${1:-0}" -ge 206 ] && [ "${2:-0}" -ge 310 ] && break
+    sleep 0.1
+done
+sleep 0.5
 xvfb_touches "$id" Escape
 wait "$jeu"
 xvfb_verifie "statut après Échap" "$?" 0
 xvfb_attend_disparition briques || xvfb_verifie "fenêtre fermée" "ouverte" "fermée"
 
-# Demi-périodes de l'onde carrée à 48 kHz : 81,6 échantillons à 294 Hz, 61,2 à 392 Hz.
-# RE4 pendant 8 tops (0,44 s) : 258 ; SOL4 pendant 9 tops (0,49 s) : 387.
-paliers=$(od -An -v -t d2 -w2 son.raw | awk '
-    { v = $1 + 0; if (v == 0) next; s = v > 0; if (n > 0 && s != prec) { l[k++] = n; n = 0 } prec = s; n++ }
-    END { re = 0; sol = 0; for (i = 1; i < k - 1; i++) { if (l[i] >= 74 && l[i] <= 90) re++; else if (l[i] >= 55 && l[i] <= 67) sol++ }
-          printf "%d %d\n", re, sol }')
-set -- $paliers
+set -- $(compte_paliers)
 echo "son : $1 demi-périodes à 294 Hz, $2 à 392 Hz"
 [ "${1:-0}" -ge 206 ] && [ "${1:-0}" -le 310 ] || xvfb_verifie "demi-périodes à 294 Hz" "${1:-0}" "258 ± 52"
 [ "${2:-0}" -ge 310 ] && [ "${2:-0}" -le 465 ] || xvfb_verifie "demi-périodes à 392 Hz" "${2:-0}" "387 ± 77"
