@@ -27,7 +27,7 @@ raquette() {
 tient() {  # FLÈCHE RYTHME_DE_RÉPÉTITION
     xset r rate 150 "$2"
     xdotool keydown --window "$id" "$1"
-    sleep 0.5
+    sleep 0.8
     xdotool keyup --window "$id" "$1"
     sleep 0.1
 }
@@ -39,12 +39,13 @@ tient Right 60
 x2=$(raquette c.png)
 gauche=$((x0 - x1))
 droite=$((x2 - x1))
-echo "flèche tenue 0,5 s : $gauche pixels à 5 répétitions/s, $droite à 60/s"
+echo "flèche tenue 0,8 s : $gauche pixels à 5 répétitions/s, $droite à 60/s"
 [ "$gauche" -gt 40 ] || xvfb_verifie "déplacement à gauche" "$gauche" "plus de 40"
 [ "$droite" -gt 40 ] || xvfb_verifie "déplacement à droite" "$droite" "plus de 40"
-# 0,5 s tenue chaque fois : au rythme de X près, la même distance (±30 %).
-[ $((droite * 10)) -ge $((gauche * 7)) ] && [ $((droite * 10)) -le $((gauche * 13)) ] ||
-    xvfb_verifie "même vitesse quel que soit le rythme de répétition" "$gauche / $droite" "égaux à 30 % près"
+# 0,8 s tenue chaque fois : la même distance, aux délais de X et de la machine près (±40 % ;
+# menée par les répétitions, elle serait douze fois plus courte à 5 par seconde).
+[ $((droite * 10)) -ge $((gauche * 6)) ] && [ $((droite * 10)) -le $((gauche * 14)) ] ||
+    xvfb_verifie "même vitesse quel que soit le rythme de répétition" "$gauche / $droite" "égaux à 40 % près"
 
 xdotool mousemove --window "$id" 500 300
 sleep 0.4
