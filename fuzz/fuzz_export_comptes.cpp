@@ -47,6 +47,17 @@ std::size_t Champs_csv(const std::string& ligne, std::string& montant) {
     return champs;
 }
 
+// « account NOM  ; type: T » : le nom ne finit pas plus tôt (ni double blanc ni tabulation
+// dedans), le type est l'un des quatre que le journal déclare.
+bool Declaration_de_compte(const std::string& l) {
+    const std::string debut = "account ", fin = "  ; type: ";
+    if (l.rfind(debut, 0) != 0 || l.size() < debut.size() + fin.size() + 2) return false;
+    const std::size_t f = l.size() - fin.size() - 1;
+    if (l.compare(f, fin.size(), fin) != 0 || std::string("AERX").find(l.back()) == std::string::npos) return false;
+    const std::string nom = l.substr(debut.size(), f - debut.size());
+    return !nom.empty() && nom.find("  ") == std::string::npos && nom.find('\t') == std::string::npos;
+}
+
 void Verifie_forme(const char* format, const std::string& sortie) {
     for (unsigned char c : sortie) ATTENDU(c >= 0x20 || c == '\n' || c == '\r', "octet de commande %02x", c);
     if (std::string(format) == "qif") {
@@ -54,7 +65,8 @@ void Verifie_forme(const char* format, const std::string& sortie) {
             ATTENDU(!l.empty() && std::string("!NTDPMLC^").find(l[0]) != std::string::npos, "ligne QIF %s", l.c_str());
     } else if (std::string(format) == "ledger") {
         for (const std::string& l : Lignes(sortie, "\n"))
-            ATTENDU(l.empty() || l[0] == ';' || (l[0] >= '0' && l[0] <= '9') || l.rfind("    ", 0) == 0,
+            ATTENDU(l.empty() || l[0] == ';' || (l[0] >= '0' && l[0] <= '9') || l.rfind("    ", 0) == 0 ||
+                        Declaration_de_compte(l),
                     "ligne du journal %s", l.c_str());
     }
 }

@@ -79,8 +79,14 @@ void Verifie_fichiers(bool fin_normale) {
         }
     }
     if (!fin_normale) return;
-    // F10 sauve le compte ouvert : le fichier est le registre, octet pour octet.
     using namespace comptes;
+    // Échap au nom d'usager, rien d'ouvert (un usager nouveau abandonné compris) : le
+    // programme finit sans rien écrire.
+    if (liste.usager.empty() || !pc::Dos_present(Nom_fichier_compte(liste.compte))) {
+        ATTENDU(fs::is_empty("."), "fichiers écrits sans usager");
+        return;
+    }
+    // F10 sauve le compte ouvert : le fichier est le registre, octet pour octet.
     const ecran::TEXTE compte = Nom_fichier_compte(liste.compte);
     std::string registre_en_octets;
     for (int i = 1; i <= registre.nombre; ++i)
