@@ -5,19 +5,19 @@
 
 #include "NOTES.h"
 #include "pc/programme/programme.h"
+#include "pc/texte/touches_bios.h"
 #include "pc/texte/bios.h"
 
 namespace briques {
 namespace {
 
-constexpr std::uint16_t ESPACE = 0x3920;
-constexpr std::uint16_t ECHAP = 0x011B;
-constexpr std::uint16_t ENTREE = 0x1C0D;
-constexpr std::uint16_t GAUCHE = 0x4B00;
-constexpr std::uint16_t DROITE = 0x4D00;
-constexpr std::uint16_t RETOUR_ARRIERE = 0x0E08;
+using pc::bios::DROITE;
+using pc::bios::ECHAP;
+using pc::bios::ENTREE;
+using pc::bios::ESPACE;
+using pc::bios::GAUCHE;
+using pc::bios::RETOUR_ARRIERE;
 constexpr std::int16_t PAS_RAQUETTE = 5;
-constexpr int LARGEUR_ECRAN = 640;
 constexpr int Y_BANDEAU = 452;
 constexpr int VITESSE_MAX = 5;
 
@@ -68,7 +68,7 @@ void Remplace_mur(JEU& jeu, int coups) {
 
 void Deplace_raquette(JEU& jeu, int pas) {
     RAQUETTE& r = jeu.formes.raquette;
-    const int x = std::clamp(r.Valeur_X() + pas, 0, LARGEUR_ECRAN - r.Valeur_L() - 1);
+    const int x = std::clamp(r.Valeur_X() + pas, 0, pc::LARGEUR_GRAPHIQUE - r.Valeur_L() - 1);
     Place(r, x, r.Valeur_Y(), 0, 0);
     if (!jeu.lancee) Pose_balle(jeu);
 }

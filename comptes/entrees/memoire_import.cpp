@@ -1,53 +1,36 @@
 #include "comptes/entrees/memoire_import.h"
 
 #include <cstdlib>
-#include <fstream>
-#include <system_error>
+#include <sstream>
+
+#include "pc/fichiers/fichiers_utilisateur.h"
 
 namespace comptes {
 namespace {
 
 namespace fs = std::filesystem;
 
-fs::path Dossier(const char* variable, const char* sous_home) {
-    const char* xdg = std::getenv(variable);
-    if (xdg && *xdg == '/') return fs::path(xdg) / "comptes";
-    const char* home = std::getenv("HOME");
-    return fs::path(home && *home ? home : ".") / sous_home / "comptes";
-}
+fs::path Dossier(pc::DOSSIER_UTILISATEUR genre) { return pc::Dossier_utilisateur(genre, "comptes"); }
 
 std::string Minuscules(std::string s) {
     for (char& c : s) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
     return s;
 }
 
-bool Remplace(const fs::path& fichier, const std::string& texte) {
-    std::error_code e;
-    fs::create_directories(fichier.parent_path(), e);
-    const fs::path a_cote = fichier.string() + ".nouveau";
-    {
-        std::ofstream o(a_cote, std::ios::binary | std::ios::trunc);
-        o << texte;
-        o.flush();
-        if (!o) return false;
-    }
-    fs::rename(a_cote, fichier, e);
-    return !e;
-}
-
 }  // namespace
 
 fs::path Fichier_reglages(const std::string& usager, int compte) {
-    return Dossier("XDG_CONFIG_HOME", ".config") / (Minuscules(usager) + "." + std::to_string(compte) + ".csv-banque");
+    return Dossier(pc::DOSSIER_UTILISATEUR::CONFIGURATION) / (Minuscules(usager) + "." + std::to_string(compte) + ".csv-banque");
 }
 
 fs::path Fichier_fitid(const std::string& usager, int compte) {
-    return Dossier("XDG_STATE_HOME", ".local/state") / (Minuscules(usager) + "." + std::to_string(compte) + ".fitid");
+    return Dossier(pc::DOSSIER_UTILISATEUR::ETAT) / (Minuscules(usager) + "." + std::to_string(compte) + ".fitid");
 }
 
 std::optional<REGLAGES_CSV> Lit_reglages(const fs::path& fichier) {
-    std::ifstream lu(fichier);
-    if (!lu) return std::nullopt;
+    std::string contenu;
+    if (!pc::Lit_fichier_utilisateur(fichier, contenu)) return std::nullopt;
+    std::istringstream lu(contenu);
     REGLAGES_CSV r;
     for (std::string ligne; std::getline(lu, ligne);) {
         const std::size_t egal = ligne.find('=');
@@ -75,12 +58,14 @@ bool Ecrit_reglages(const fs::path& fichier, const REGLAGES_CSV& r, const std::s
     o += "encodage=" + std::string(Nom_encodage(r.encodage)) + "\n";
     o += "# lignes avant les données, titres compris\n";
     o += "saute=" + std::to_string(r.saute) + "\n";
-    return Remplace(fichier, o);
+    return pc::Ecrit_fichier_utilisateur(fichier, o);
 }
 
 std::set<std::string> Lit_fitid(const fs::path& fichier) {
     std::set<std::string> vus;
-    std::ifstream lu(fichier);
+    std::string contenu;  // vide si le fichier manque
+    pc::Lit_fichier_utilisateur(fichier, contenu);
+    std::istringstream lu(contenu);
     for (std::string ligne; std::getline(lu, ligne);)
         if (!ligne.empty()) vus.insert(ligne);
     return vus;
@@ -89,7 +74,7 @@ std::set<std::string> Lit_fitid(const fs::path& fichier) {
 bool Ajoute_fitid(const fs::path& fichier, const std::set<std::string>& fitid) {
     std::string o;
     for (const std::string& f : fitid) o += f + "\n";
-    return Remplace(fichier, o);
+    return pc::Ecrit_fichier_utilisateur(fichier, o);
 }
 
 }  // namespace comptes

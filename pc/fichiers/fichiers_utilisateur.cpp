@@ -28,12 +28,20 @@ bool Ecrit_tout(DISQUE& disque, DISQUE::POIGNEE poignee, std::string_view conten
 }  // namespace
 
 std::filesystem::path Dossier_utilisateur(DOSSIER_UTILISATEUR genre, std::string_view programme) {
-    const bool cache = genre == DOSSIER_UTILISATEUR::CACHE;
-    std::filesystem::path base = Absolu(cache ? "XDG_CACHE_HOME" : "XDG_DATA_HOME");
+    struct LIEU {
+        const char* variable;
+        const char* sous_maison;
+    };
+    static constexpr LIEU LIEUX[] = {{"XDG_CACHE_HOME", ".cache"},
+                                     {"XDG_DATA_HOME", ".local/share"},
+                                     {"XDG_CONFIG_HOME", ".config"},
+                                     {"XDG_STATE_HOME", ".local/state"}};
+    const LIEU& lieu = LIEUX[static_cast<int>(genre)];
+    std::filesystem::path base = Absolu(lieu.variable);
     if (base.empty()) {
         const std::filesystem::path maison = Absolu("HOME");
         if (maison.empty()) return {};
-        base = cache ? maison / ".cache" : maison / ".local" / "share";
+        base = maison / lieu.sous_maison;
     }
     return base / programme;
 }

@@ -1,5 +1,6 @@
-// Les fichiers propres à l'utilisateur, hors du dossier courant : un cache qu'on peut
-// refaire ($XDG_CACHE_HOME) et des données qu'on garde ($XDG_DATA_HOME), par programme.
+// Les fichiers propres à l'utilisateur, hors du dossier courant, par programme : un cache
+// qu'on peut refaire ($XDG_CACHE_HOME), des données qu'on garde ($XDG_DATA_HOME), des
+// réglages ($XDG_CONFIG_HOME) et un état d'une fois à l'autre ($XDG_STATE_HOME).
 #pragma once
 #include <filesystem>
 #include <string>
@@ -7,10 +8,10 @@
 
 namespace pc {
 
-enum class DOSSIER_UTILISATEUR { CACHE, DONNEES };
+enum class DOSSIER_UTILISATEUR { CACHE, DONNEES, CONFIGURATION, ETAT };
 
-// $XDG_CACHE_HOME/<programme> ou ~/.cache/<programme> (~/.local/share pour les données) ;
-// vide sans variable ni HOME absolus.
+// $XDG_CACHE_HOME/<programme> ou ~/.cache/<programme> (~/.local/share, ~/.config,
+// ~/.local/state pour les autres) ; vide sans variable ni HOME absolus.
 std::filesystem::path Dossier_utilisateur(DOSSIER_UTILISATEUR genre, std::string_view programme);
 
 // Faux si le fichier manque ou ne se lit pas.
