@@ -172,11 +172,18 @@ TEST_F(EXPORT, UnChampDeBlancsSeulementEstVide) {
     EXPECT_NE(sortie.find("    Catégories:Sans catégorie"), std::string::npos) << sortie;
 }
 
+// hledger ne lit de l'UTF-8 que dans une langue en UTF-8 : chaque essai la lui donne, quelle
+// que soit celle de qui le lance (ledger de même, pour les mêmes sorties).
+std::vector<std::string> Client(const std::string& outil, const std::string& journal,
+                                std::initializer_list<std::string> suite) {
+    std::vector<std::string> arguments = {"env", "LC_ALL=C.UTF-8", outil, "-f", journal};
+    arguments.insert(arguments.end(), suite);
+    return arguments;
+}
+
 // Un solde d'Actif:Courant lu par un outil de comptabilité ; le premier nombre de sa sortie.
-// hledger ne lit de l'UTF-8 que dans une langue en UTF-8 : l'essai la lui donne, quelle que
-// soit celle de qui le lance.
 double Solde_lu(const std::string& outil, const std::string& journal, const std::vector<std::string>& filtre) {
-    std::vector<std::string> arguments = {"env", "LC_ALL=C.UTF-8", outil, "-f", journal, "balance", "Actif:Courant"};
+    std::vector<std::string> arguments = Client(outil, journal, {"balance", "Actif:Courant"});
     if (outil == "hledger") arguments.insert(arguments.end(), {"--flat", "-N"});
     arguments.insert(arguments.end(), filtre.begin(), filtre.end());
     std::string sortie;
@@ -220,7 +227,7 @@ TEST_F(EXPORT, LesSignesDuJournalNeCassentPasSesNoms) {
     const std::string journal = (dossier.chemin / "abc.journal").string();
     Ecrit_fichier(journal, sortie);
     for (const std::string outil : {"hledger", "ledger"}) {
-        std::vector<std::string> arguments = {"env", "LC_ALL=C.UTF-8", outil, "-f", journal, "balance"};
+        std::vector<std::string> arguments = Client(outil, journal, {"balance"});
         if (outil == "hledger") arguments.push_back("--flat");
         std::string lu;
         EXPECT_EQ(pc::Lance_programme(arguments, lu), 0) << outil << " : " << lu;
@@ -407,7 +414,7 @@ using namespace essais;
 
 // Une ligne du registre d'Actif:Courant telle que l'outil l'a comprise : date, tiers, montant.
 std::vector<std::string> Registre_lu(const std::string& outil, const std::string& journal) {
-    std::vector<std::string> arguments = {outil, "-f", journal, "register", "Actif:Courant"};
+    std::vector<std::string> arguments = Client(outil, journal, {"register", "Actif:Courant"});
     if (outil == "hledger") arguments.insert(arguments.end(), {"-O", "csv"});
     else arguments.insert(arguments.end(), {"--format", "%(date)|%(payee)|%(quantity(amount))\n"});
     std::string sortie;
@@ -466,18 +473,18 @@ TEST_F(EXPORT, LeJournalEstDateEtTypePourLeBilanEtLeResultat) {
     const std::string journal = (dossier.chemin / "abc.journal").string();
     Ecrit_fichier(journal, sortie);
     std::string lu;
-    EXPECT_EQ(pc::Lance_programme({"hledger", "-f", journal, "check", "ordereddates"}, lu), 0) << lu << sortie;
-    EXPECT_EQ(pc::Lance_programme({"hledger", "-f", journal, "bs", "--flat", "-N"}, lu), 0) << lu;
+    EXPECT_EQ(pc::Lance_programme(Client("hledger", journal, {"check", "ordereddates"}), lu), 0) << lu << sortie;
+    EXPECT_EQ(pc::Lance_programme(Client("hledger", journal, {"bs", "--flat", "-N"}), lu), 0) << lu;
     EXPECT_NE(lu.find("Actif:Courant"), std::string::npos) << lu;
     EXPECT_NE(lu.find("1557.50 EUR"), std::string::npos) << lu;
-    EXPECT_EQ(pc::Lance_programme({"hledger", "-f", journal, "is", "--flat", "-N"}, lu), 0) << lu;
+    EXPECT_EQ(pc::Lance_programme(Client("hledger", journal, {"is", "--flat", "-N"}), lu), 0) << lu;
     const auto revenus = lu.find("Revenues"), depenses = lu.find("Expenses");
     ASSERT_NE(revenus, std::string::npos) << lu;
     ASSERT_NE(depenses, std::string::npos) << lu;
     const auto salaire = lu.find("Catégories:Salaire"), repas = lu.find("Catégories:Alimentat.");
     EXPECT_TRUE(revenus < salaire && salaire < depenses) << lu;
     EXPECT_GT(repas, depenses) << lu;
-    EXPECT_EQ(pc::Lance_programme({"ledger", "-f", journal, "balance", "Actif:Courant"}, lu), 0) << lu;
+    EXPECT_EQ(pc::Lance_programme(Client("ledger", journal, {"balance", "Actif:Courant"}), lu), 0) << lu;
     EXPECT_NE(lu.find("1557.50 EUR"), std::string::npos) << lu;
     EXPECT_EQ(Lance({"--exporte", "ledger", "abc", "--devise", "E U"}), comptes::STATUT_USAGE);
     EXPECT_EQ(Lance({"--exporte", "ledger", "abc", "--devise"}), comptes::STATUT_USAGE);
