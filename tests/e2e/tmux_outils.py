@@ -91,7 +91,13 @@ class TMUX:
 
     def tue(self):
         self.tmux("kill-server", verifie=False)
-        shutil.rmtree(self.dossier, ignore_errors=True)
+        # Le programme tué par la fin du terminal sauve encore ce qu'il tient : le dossier
+        # s'efface quand il a fini d'y écrire (quelques dixièmes de seconde au plus).
+        for _ in range(50):
+            shutil.rmtree(self.dossier, ignore_errors=True)
+            if not os.path.exists(self.dossier):
+                break
+            time.sleep(0.1)
 
     # --- Clavier ---
     def touches(self, *noms):
