@@ -3,7 +3,8 @@
 // le même tour : open, fstat, une lecture du fichier entier, close ; pour la
 // sauvegarde, les mêmes écritures durables (copie de secours et compte, chacun écrit
 // d'un coup, mis sur disque et renommé, puis le dossier mis sur disque). La sauvegarde
-// encore, avec 3000 autres fichiers dans le dossier : elle ne doit pas en dépendre.
+// encore, tour par tour dans un dossier vide et dans un dossier de 3000 autres fichiers :
+// elle ne doit pas en dépendre plus que le plancher.
 // Usage : bench_comptes [TOURS]   (200 par défaut) ; une ligne par mesure, en µs, et les
 // lignes « TABLEAU|... » que reprend banc/banc.py.
 #include <fcntl.h>
@@ -11,12 +12,14 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "comptes/donnees/verrou_usager.h"
 #include "comptes/tests/essais_comptes.h"
 
 namespace {
@@ -80,10 +83,37 @@ void Ligne(const char* quoi, const SERIE& mesure, const SERIE& plancher, const c
                 plancher.Mediane(), rapport, rapports.Min(), rapports.Max(), objectif);
 }
 
-void Mesure_sauvegardes(int tours, const std::string& compte, SERIE& sauvegarde, SERIE& ecriture) {
-    for (int t = 0; t < tours; ++t) {
-        sauvegarde.us.push_back(Chrono_us([] { comptes::Sauve_compte(); }));
-        ecriture.us.push_back(Chrono_us([&] { Sauvegarde_a_la_main(compte); }));
+// Le dossier de la sauvegarde, et l'usager repris là, hors du temps mesuré.
+void Va_dans(const char* dossier) {
+    if (chdir(dossier) != 0) std::abort();
+    comptes::Lache_usager();
+    long detenteur = 0;
+    if (!comptes::Prend_usager("BANC", detenteur)) std::abort();
+}
+
+// Tour par tour, alternées : dans un dossier sans autres fichiers, puis dans un dossier
+// qui en a 3000 ; chacune suivie de son plancher dans le même dossier.
+void Mesure_sauvegardes(int tours, const std::string& compte, SERIE (&sauvegarde)[2], SERIE (&ecriture)[2]) {
+    const char* dossiers[2] = {"vide", "plein"};
+    for (int t = 0; t < tours; ++t)
+        for (int k = 0; k < 2; ++k) {
+            const int d = (t + k) % 2;  // l'ordre change d'un tour à l'autre : aucun ne suit toujours l'autre
+            Va_dans(dossiers[d]);
+            sauvegarde[d].us.push_back(Chrono_us([] { comptes::Sauve_compte(); }));
+            ecriture[d].us.push_back(Chrono_us([&] { Sauvegarde_a_la_main(compte); }));
+            if (chdir("..") != 0) std::abort();
+        }
+}
+
+void Prepare_dossier(const char* dossier, const std::string& compte, int autres) {
+    std::filesystem::create_directory(dossier);
+    essais::Ecrit_fichier(std::filesystem::path(dossier) / "BANC.$1", compte);
+    essais::Ecrit_fichier(std::filesystem::path(dossier) / "MAIN.$1", compte);
+    // D'autres fichiers à côté : une sauvegarde qui lirait le dossier le paierait.
+    for (int i = 0; i < autres; ++i) {
+        char nom[32];
+        std::snprintf(nom, sizeof nom, "AUTRE%04d.TXT", i);
+        essais::Ecrit_fichier(std::filesystem::path(dossier) / nom, "x");
     }
 }
 
@@ -95,20 +125,21 @@ int main(int argc, char** argv) {
     const std::string compte = essais::Compte(600, [](int) { return "93"; });
     essais::Ecrit_fichier("BANC.$1", compte);
     essais::Ecrit_fichier("MAIN.$1", compte);
-    SERIE ouverture, lecture, sauvegarde, ecriture, sauvegarde_plein, ecriture_plein;
+    // Comme le programme : l'usager pris d'abord, une fois, puis ses comptes ouverts.
+    long detenteur = 0;
+    if (!comptes::Prend_usager("BANC", detenteur)) {
+        std::fprintf(stderr, "banc faussé : usager BANC tenu ailleurs (%ld)\n", detenteur);
+        return 1;
+    }
+    SERIE ouverture, lecture, sauvegarde[2], ecriture[2];
     std::string octets;
     for (int t = 0; t < tours; ++t) {
         ouverture.us.push_back(Chrono_us([] { comptes::Charge_compte(1); }));
         lecture.us.push_back(Chrono_us([&] { Lecture_a_la_main("MAIN.$1", octets); }));
     }
+    Prepare_dossier("vide", compte, 0);
+    Prepare_dossier("plein", compte, 3000);
     Mesure_sauvegardes(tours, compte, sauvegarde, ecriture);
-    // 3000 autres fichiers à côté : une sauvegarde qui lirait le dossier le paierait.
-    for (int i = 0; i < 3000; ++i) {
-        char nom[32];
-        std::snprintf(nom, sizeof nom, "AUTRE%04d.TXT", i);
-        essais::Ecrit_fichier(nom, "x");
-    }
-    Mesure_sauvegardes(tours, compte, sauvegarde_plein, ecriture_plein);
     if (comptes::registre.nombre != 600 || octets != compte) {
         std::fprintf(stderr, "banc faussé : %d opérations relues\n", comptes::registre.nombre);
         return 1;
@@ -116,9 +147,11 @@ int main(int argc, char** argv) {
     std::printf("%d tours, µs                                    %9s %9s %9s   %9s %9s %9s   %s\n", tours, "min",
                 "médiane", "max", "plancher", "médiane", "max", "rapport (min–max)");
     Ligne("ouverture de 600 opérations", ouverture, lecture, "open+fstat+read+close", "≤ 1,5×");
-    Ligne("sauvegarde de 600 opérations", sauvegarde, ecriture, "à la main, même durabilité", "≤ 1,3×");
-    Ligne("sauvegarde, 3000 autres fichiers dans le dossier", sauvegarde_plein, ecriture_plein,
-          "à la main, même durabilité", "≤ 1,3×");
-    Ligne("sauvegarde avec 3000 fichiers contre sans", sauvegarde_plein, sauvegarde, "la même sans eux", "≤ 1,0×");
+    Ligne("sauvegarde de 600 opérations", sauvegarde[0], ecriture[0], "à la main, même durabilité", "≤ 1,3×");
+    Ligne("sauvegarde, 3000 autres fichiers dans le dossier", sauvegarde[1], ecriture[1], "à la main, même durabilité",
+          "≤ 1,3×");
+    Ligne("sauvegarde avec 3000 fichiers contre sans", sauvegarde[1], sauvegarde[0], "la même sans eux", "≤ 1,0×");
+    // Ce que le système de fichiers lui-même fait payer aux 3000 fichiers, pour juger la ligne d'avant.
+    Ligne("à la main, avec 3000 fichiers contre sans", ecriture[1], ecriture[0], "la même sans eux", "(le système)");
     return 0;
 }

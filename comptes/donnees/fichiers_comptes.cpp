@@ -144,6 +144,9 @@ void Ecrit_noms() {
 
 void Charge_compte(std::uint8_t n) {
     const ecran::TEXTE nom = Nom_fichier_compte(n);
+    // Au-delà du compteur, les cases sont vides : seules celles du compte d'avant et celles
+    // que la lecture remplit sont à revider au-delà du nouveau compteur.
+    int cases_ecrites = registre.nombre;
     pc::FICHIER_DOS f;
     std::uint64_t taille = 0;
     int ecriture = pc::DOS_OK;
@@ -173,6 +176,8 @@ void Charge_compte(std::uint8_t n) {
     }
     std::size_t lus = 0;
     if ((code = pc::Dos_lit(f, octets, static_cast<std::size_t>(taille), lus))) Echec(code, nom);
+    cases_ecrites = static_cast<int>(std::min<std::size_t>(
+        std::max<std::size_t>(cases_ecrites, (lus + TAILLE_OPERATION - 1) / TAILLE_OPERATION), MAX_OPERATIONS));
     Ferme(f, nom);
     const std::uint64_t enregistrements = (lus + TAILLE_OPERATION - 1) / TAILLE_OPERATION;
     // Jusqu'au seuil d'archive, chaque enregistrement entier va à sa case : bornés et
@@ -180,8 +185,11 @@ void Charge_compte(std::uint8_t n) {
     int i = static_cast<int>(std::min<std::size_t>(lus / TAILLE_OPERATION, SEUIL_ARCHIVE));
     if (octets != reinterpret_cast<char*>(&Operation(1)))
         std::memcpy(&Operation(1), octets, static_cast<std::size_t>(i) * TAILLE_OPERATION);
-    Borne_longueurs(std::span(&Operation(1), static_cast<std::size_t>(i)));
-    const std::int16_t coupure = Coupure_jusqu_a(i);
+    // Le report à part : la coupure compare les suivantes à la case 2, et seul un compte
+    // plus long que le seuil la demande.
+    if (i >= 1) Borne_longueurs(Operation(1));
+    const bool une_annee = i < 2 || Borne_longueurs(std::span(&Operation(2), static_cast<std::size_t>(i - 1)));
+    const std::int16_t coupure = une_annee || lus <= SEUIL_ARCHIVE * TAILLE_OPERATION ? 0 : Coupure_jusqu_a(i);
     // Au-delà, chacun va à la case que lui laisse l'archive éventuelle ; bornés ensuite.
     bool seuil_passe = false;
     int apres_seuil = 0;
@@ -195,7 +203,7 @@ void Charge_compte(std::uint8_t n) {
     }
     if (apres_seuil != 0)
         Borne_longueurs(std::span(&Operation(apres_seuil), static_cast<std::size_t>(i - apres_seuil + 1)));
-    for (int j = i + 1; j <= MAX_OPERATIONS; ++j) Vide_operation(j);
+    for (int j = i + 1; j <= cases_ecrites; ++j) Vide_operation(j);
     registre.nombre = static_cast<std::int16_t>(i);
     liste.compte = n;
     if (etat_fichier.lecture_seule) etat_fichier.image = Octets_registre();

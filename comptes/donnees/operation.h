@@ -72,7 +72,9 @@ void Vide(OPERATION& operation);
 // Ramène à la capacité toute longueur lue trop grande, pour qu'aucun lecteur du
 // registre ne déborde de son champ.
 void Borne_longueurs(OPERATION& operation);
-// Toutes d'une passe, sans appel par opération (l'ouverture d'un compte entier).
-void Borne_longueurs(std::span<OPERATION> operations);
+// Toutes d'une passe, sans appel par opération (l'ouverture d'un compte entier). Rend
+// vrai si rien n'était à borner et si toutes ont la date de la même longueur et des
+// mêmes deux derniers caractères que la première : une seule année, octet pour octet.
+bool Borne_longueurs(std::span<OPERATION> operations);
 
 }  // namespace comptes

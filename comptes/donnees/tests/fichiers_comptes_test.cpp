@@ -49,6 +49,30 @@ TEST(ChargeCompte, UneLongueurTropGrandeEstRameneeALaCapacite) {
     EXPECT_EQ(Operation(1).notes.Texte(), "");
 }
 
+// Au-delà du compteur, rien ne reste d'un compte ouvert avant, plus long, ni d'un
+// enregistrement incomplet : toutes les cases jusqu'à 600 sont vides.
+TEST(ChargeCompte, UnCompteApresUnAutreNeGardeRienDuPrecedent) {
+    struct CAS {
+        int avant, apres;
+    };
+    const CAS cas[] = {{40, 5}, {40, 0}, {600, 3}, {3, 40}, {5, 5}};
+    for (const CAS& c : cas) {
+        SEANCE s("ABC");
+        Ecrit_fichier("ABC.$1", essais::Compte(c.avant, "93"));
+        Ecrit_fichier("ABC.$2", c.apres == 0 ? std::string() : essais::Compte(c.apres, "93"));
+        EXPECT_EQ(s.Execute([] {
+            Charge_compte(1);
+            Charge_compte(2);
+        }), 0);
+        ASSERT_EQ(registre.nombre, c.apres);
+        OPERATION vide;
+        Vide(vide);
+        int restes = 0;
+        for (int j = c.apres + 1; j <= MAX_OPERATIONS; ++j) restes += essais::Octets(Operation(j)) != essais::Octets(vide);
+        EXPECT_EQ(restes, 0) << c.avant << " puis " << c.apres << " opérations";
+    }
+}
+
 TEST(ChargeCompte, FichiersCopiesDUneDisquetteEnCapitales) {
     SEANCE s("abc");
     Ecrit_fichier("ABC.BIB", std::string("\x07" "Courant\0" "\x06" "Livret\0\0", 18));

@@ -116,6 +116,34 @@ TEST(Operation, BornerToutesDUnePasseRendLesMemesOctetsQueUneAUne) {
     compare(ops, "au hasard");
 }
 
+// La même passe dit « une seule année » seulement si rien n'était à borner et si chacune a la
+// date de la même longueur et des mêmes deux derniers caractères que la première.
+TEST(Operation, LaPasseDitUneSeuleAnneeSelonLaDateDeChacune) {
+    struct CAS {
+        const char* quoi;
+        std::size_t octet;
+        unsigned char valeur;
+        bool une_annee;
+    };
+    const CAS cas[] = {
+        {"rien de changé", 0, 0, true},
+        {"le jour d'une date", 7, '9', true},
+        {"le tiers d'une opération", 38, 'Z', true},
+        {"la longueur d'une date", 6, 7, false},
+        {"le premier chiffre de l'année", 13, '8', false},
+        {"le second chiffre de l'année", 14, '4', false},
+        {"une longueur à borner", 37, 200, false},
+    };
+    for (const CAS& c : cas)
+        for (std::size_t rang : {1, 3, 6}) {
+            std::vector<OPERATION> ops(7, Depuis(FIXTURE));
+            if (c.octet != 0) reinterpret_cast<unsigned char*>(&ops[rang])[c.octet] = c.valeur;
+            EXPECT_EQ(comptes::Borne_longueurs(std::span(ops)), c.une_annee) << c.quoi << ", opération " << rang;
+        }
+    std::vector<OPERATION> une;
+    EXPECT_TRUE(comptes::Borne_longueurs(std::span(une))) << "aucune opération";
+}
+
 TEST(Operation, VideOperationLaisseUnMontantNulEtVerifADeuxBlancs) {
     comptes::Operation(7) = Depuis(FIXTURE);
     comptes::Vide_operation(7);

@@ -70,4 +70,22 @@ TEST(OuvertureDroits, RootEtUsagerOrdinaireVoientLaMemeLectureSeule) {
     fs::current_path(d.chemin);
 }
 
+// Le verrou que ce programme tient dans un dossier l'a jugé inscriptible : l'ouverture d'un
+// compte à côté ne le rejuge pas. Lâché, il ne dispense plus de rien : un dossier passé en
+// lecture seule entre-temps met le compte en lecture seule.
+TEST(OuvertureDroits, SeulUnVerrouTenuDispenseDeRejugerLeDossier) {
+    essais::DOSSIER_TEMPORAIRE d;
+    essais::Ecrit_fichier(d.chemin / "F.$1", "compte");
+    fs::current_path(d.chemin);
+    pc::VERROU_DOS verrou = pc::AUCUN_VERROU;
+    long detenteur = 0;
+    ASSERT_EQ(pc::Dos_verrouille(".F.verrou", verrou, detenteur), pc::DOS_OK);
+    EXPECT_EQ(Ouvre(d.chemin, true), "") << "verrou tenu";
+    pc::Dos_deverrouille(verrou);
+    ASSERT_EQ(chmod(d.chemin.c_str(), 0555), 0);
+    EXPECT_EQ(Ouvre(d.chemin, false), "") << "verrou lâché, dossier en lecture seule";
+    ASSERT_EQ(pc::Dos_verrouille(".F.verrou", verrou, detenteur), pc::DOS_ACCES_REFUSE) << "rien ne s'y prend";
+    ASSERT_EQ(chmod(d.chemin.c_str(), 0755), 0);
+}
+
 }  // namespace

@@ -99,12 +99,19 @@ int DISQUE_POSIX::Ouvre_lecture(const std::string& nom, POIGNEE& poignee, std::u
         return posix::ACCES_REFUSE;
     }
     taille = static_cast<std::uint64_t>(etat.st_size);
-    if (ecriture != nullptr)
-        *ecriture = posix::Sans_droit_d_ecriture(etat) || !(ouvert_pour_ecrire || access(chemin.c_str(), W_OK) == 0)
-                        ? posix::ACCES_REFUSE
-                        : posix::Dossier_inscriptible(posix::Coupe_chemin(chemin).first);
+    if (ecriture != nullptr) *ecriture = Ecriture_apres_ouverture(chemin, etat, ouvert_pour_ecrire);
     poignee = fd;
     return 0;
+}
+
+// Le fichier ouvert peut-il être remplacé par une sauvegarde ? Ses bits, son ouverture pour
+// écrire, puis son dossier, sauf celui d'un verrou que ce programme tient.
+int DISQUE_POSIX::Ecriture_apres_ouverture(const std::string& chemin, const struct stat& etat, bool ouvert_pour_ecrire) const {
+    if (posix::Sans_droit_d_ecriture(etat) || !(ouvert_pour_ecrire || access(chemin.c_str(), W_OK) == 0))
+        return posix::ACCES_REFUSE;
+    const std::string dossier_du_fichier = posix::Coupe_chemin(chemin).first;
+    if (ouvert_pour_ecrire && Dossier_d_un_verrou_tenu(dossier_du_fichier)) return 0;
+    return posix::Dossier_inscriptible(dossier_du_fichier, ouvert_pour_ecrire);
 }
 
 int DISQUE_POSIX::Cree(const std::string& nom, POIGNEE& poignee) {

@@ -1,5 +1,8 @@
 // Pilote de disque sur les fichiers de l'hôte, dans un dossier donné.
 #pragma once
+#include <sys/stat.h>
+
+#include <map>
 #include <string>
 #include <utility>
 
@@ -39,7 +42,12 @@ private:
     std::string Chemin(const std::string& nom) const {
         return !nom.empty() && nom.front() == '/' ? nom : dossier + "/" + nom;
     }
+    // Le dossier de chaque verrou tenu, jugé inscriptible en le prenant : l'ouverture d'un
+    // compte à côté ne le rejuge pas (une sauvegarde rejuge toujours le sien).
+    bool Dossier_d_un_verrou_tenu(const std::string& dossier_du_fichier) const;
+    int Ecriture_apres_ouverture(const std::string& chemin, const struct stat& etat, bool ouvert_pour_ecrire) const;
     std::string dossier;
+    std::map<POIGNEE, std::string> dossiers_verrouilles;
 };
 
 }  // namespace pc

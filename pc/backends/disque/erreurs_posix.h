@@ -1,5 +1,6 @@
 // Codes du DOS pour les erreurs de l'hôte, et ce qu'il faut savoir d'un chemin.
 #pragma once
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -33,9 +34,8 @@ inline bool Disque_plein(int erreur) { return erreur == ENOSPC || erreur == EDQU
 
 // Même pour root, une entrée sans aucun droit d'écriture est en lecture seule,
 // comme un fichier marqué ainsi sous DOS.
-inline bool Sans_droit_d_ecriture(const struct stat& etat) {
-    return (etat.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
-}
+inline bool Sans_bits_d_ecriture(mode_t mode) { return (mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0; }
+inline bool Sans_droit_d_ecriture(const struct stat& etat) { return Sans_bits_d_ecriture(etat.st_mode); }
 
 // 0 si chemin est absent ou peut être écrit ; 5 pour un dossier ou une entrée
 // sans droit d'écriture.
@@ -46,14 +46,31 @@ inline int Verifie_ecriture_permise(const std::string& chemin) {
     return 0;
 }
 
+inline int Dossier_de_root_inscriptible(const std::string& dossier) {
+#ifdef STATX_ATTR_IMMUTABLE
+    struct statx etat {};
+    if (statx(AT_FDCWD, dossier.c_str(), 0, STATX_MODE, &etat) != 0) return Code_ouverture(errno);
+    if (Sans_bits_d_ecriture(etat.stx_mode)) return ACCES_REFUSE;
+    return (etat.stx_attributes & STATX_ATTR_IMMUTABLE) ? ACCES_REFUSE : 0;
+#else  // système de fichiers du navigateur : ni statx ni fichiers immuables
+    struct stat etat {};
+    if (stat(dossier.c_str(), &etat) != 0) return Code_ouverture(errno);
+    return Sans_droit_d_ecriture(etat) ? ACCES_REFUSE : 0;
+#endif
+}
+
 // Il faut écrire dans un dossier pour y créer un fichier ou y renommer. access juge avec
 // l'usager réel : hors root, il refuse déjà un dossier sans aucun droit d'écriture (ni
 // propriétaire ni liste de droits ne passe outre), et échoue comme stat sur un chemin
 // absent ; le stat ne sert qu'à root. Retenu une fois : on ne redevient pas root, au pire
 // un fils passé à un autre usager fait le stat de trop.
-inline int Dossier_inscriptible(const std::string& dossier) {
+//
+// Un fichier du dossier vient de s'ouvrir pour écrire : son système de fichiers n'est pas
+// en lecture seule, et pour root un seul statx dit le reste (bits, dossier immuable).
+inline int Dossier_inscriptible(const std::string& dossier, bool systeme_inscriptible = false) {
     static const bool root = getuid() == 0;
     if (!root) return access(dossier.c_str(), W_OK | X_OK) == 0 ? 0 : Code_ouverture(errno);
+    if (systeme_inscriptible) return Dossier_de_root_inscriptible(dossier);
     struct stat etat {};
     if (stat(dossier.c_str(), &etat) != 0) return Code_ouverture(errno);
     if (Sans_droit_d_ecriture(etat)) return ACCES_REFUSE;

@@ -63,8 +63,9 @@ int DISQUE_POSIX::Verrouille(const std::string& nom, const std::string& modele, 
                              long& detenteur) {
     detenteur = -1;
     const std::string chemin = Chemin(nom);
+    const std::string dossier_du_verrou = posix::Coupe_chemin(chemin).first;
     // Rien ne s'écrit dans un dossier en lecture seule, même par root : pas de verrou à prendre.
-    if (posix::Dossier_inscriptible(posix::Coupe_chemin(chemin).first) != 0) {
+    if (posix::Dossier_inscriptible(dossier_du_verrou) != 0) {
         detenteur = 0;
         return posix::ACCES_REFUSE;
     }
@@ -83,6 +84,7 @@ int DISQUE_POSIX::Verrouille(const std::string& nom, const std::string& modele, 
         // Effacé ou remplacé entre l'ouverture et le verrou : celui du nom est à reprendre.
         if (pris == 0 && Meme_fichier(fd, chemin)) {
             poignee = fd;
+            dossiers_verrouilles[fd] = dossier_du_verrou;
             return 0;
         }
         const bool a_reprendre = pris == 0;
@@ -98,7 +100,14 @@ bool DISQUE_POSIX::Verrou_en_place(const std::string& nom, POIGNEE poignee) {
 }
 
 void DISQUE_POSIX::Deverrouille(POIGNEE poignee) {
+    dossiers_verrouilles.erase(poignee);
     if (poignee >= 0) close(poignee);
+}
+
+bool DISQUE_POSIX::Dossier_d_un_verrou_tenu(const std::string& dossier_du_fichier) const {
+    for (const auto& [poignee, d] : dossiers_verrouilles)
+        if (d == dossier_du_fichier) return true;
+    return false;
 }
 
 }  // namespace pc
