@@ -100,7 +100,7 @@ DATE Lit_naissance(const DATE* examen) { return Lit_date(14, examen, nullptr); }
 DATE Lit_examen(const DATE& naissance) { return Lit_date(16, nullptr, &naissance); }
 
 void Montre_date(const DATE& date, bool naissance) {
-    char texte[16];
+    char texte[24];  // trois int16 signés au pire
     std::snprintf(texte, sizeof texte, "%02d/%02d/%04d", date.jour, date.mois, date.an);
     ecran::Ecrit_xy(COLONNE_CHAMP, naissance ? 14 : 16, texte, pc::Attribut_texte());
 }

@@ -6,7 +6,7 @@
 
 namespace briques {
 
-class BRIQUE : public RECTANGLE {
+class BRIQUE final : public RECTANGLE {
 public:
     BRIQUE(std::int16_t x, std::int16_t y, std::int16_t largeur, std::int16_t hauteur, COLORS couleur_fond,
            COLORS couleur_tour, fill_patterns motif_remplissage, std::int16_t max_impacts);

@@ -4,7 +4,7 @@
 
 namespace briques {
 
-class CERCLE : public FORME {
+class CERCLE final : public FORME {
 public:
     CERCLE(std::int16_t x, std::int16_t y, std::int16_t rayon, COLORS couleur_fond, COLORS couleur_tour,
            fill_patterns motif_remplissage);

@@ -313,7 +313,7 @@ TEST_F(Biorythme1950_1990, LeGraphiqueEnPngEstLImageDuJeuPixelPourPixel) {
         for (int x = 0; x < 640; ++x) {
             const std::uint32_t attendu = pc::PALETTE_VGA[image->Pixel(x, y)];
             const png_byte* p = &rvb[3 * (y * 640 + x)];
-            differents += ((p[0] << 16) | (p[1] << 8) | p[2]) != attendu;
+            differents += static_cast<std::uint32_t>((p[0] << 16) | (p[1] << 8) | p[2]) != attendu;
         }
     EXPECT_EQ(differents, 0);
     // En PDF, une page à la taille de l'image.

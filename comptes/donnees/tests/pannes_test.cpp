@@ -94,7 +94,9 @@ TEST(Pannes, LaCopieEtLeCompteChangentEnsembleOuPasDuTout) {
         EXPECT_EQ(s.simule.rapport_de_fin.rfind(pc::Cp437("Erreur 29 (défaut d'écriture) sur le fichier ABC.$1 ;"), 0), 0u)
             << s.simule.rapport_de_fin;
         EXPECT_EQ(Contenu("ABC.$1"), ancien);
-        if (copie) EXPECT_EQ(Contenu("ABC.$1s"), ancienne_copie);
+        if (copie) {
+            EXPECT_EQ(Contenu("ABC.$1s"), ancienne_copie);
+        }
         const std::vector<std::string> attendus = copie ? std::vector<std::string>{"ABC.$1", "ABC.$1s"}
                                                         : std::vector<std::string>{"ABC.$1"};
         EXPECT_EQ(essais::Fichiers_du_dossier(), attendus);

@@ -34,7 +34,9 @@ TEST(Releve, LesDatesDesBanquesSeLisentAuCalendrier) {
     for (const CAS& c : cas) {
         const auto d = Lit_date(c.texte, 2027);
         ASSERT_EQ(d.has_value(), c.an != 0) << c.texte;
-        if (d) EXPECT_TRUE(d->an == c.an && d->mois == c.mois && d->jour == c.jour) << c.texte;
+        if (d) {
+            EXPECT_TRUE(d->an == c.an && d->mois == c.mois && d->jour == c.jour) << c.texte;
+        }
     }
 }
 
