@@ -72,10 +72,24 @@ void Sauvegarde_a_la_main(const std::string& registre) {
     close(d);
 }
 
-// Rapport des médianes, et l'étendue des rapports tour par tour.
-void Ligne(const char* quoi, const SERIE& mesure, const SERIE& plancher, const char* nom_plancher, const char* objectif) {
+// Les tours en dix passages qui se suivent (chacun alterne projet et plancher) : un tour seul
+// se mesure en µs, à la merci d'une préemption ; un passage a sa médiane.
+SERIE Rapports_par_passage(const SERIE& mesure, const SERIE& plancher) {
+    const std::size_t passages = std::min<std::size_t>(10, mesure.us.size());
+    const std::size_t par_passage = mesure.us.size() / passages;
     SERIE rapports;
-    for (std::size_t i = 0; i < mesure.us.size(); ++i) rapports.us.push_back(mesure.us[i] / plancher.us[i]);
+    for (std::size_t p = 0; p < passages; ++p) {
+        SERIE m, r;
+        m.us.assign(mesure.us.begin() + p * par_passage, mesure.us.begin() + (p + 1) * par_passage);
+        r.us.assign(plancher.us.begin() + p * par_passage, plancher.us.begin() + (p + 1) * par_passage);
+        rapports.us.push_back(m.Mediane() / r.Mediane());
+    }
+    return rapports;
+}
+
+// Rapport des médianes, et l'étendue des rapports d'un passage à l'autre.
+void Ligne(const char* quoi, const SERIE& mesure, const SERIE& plancher, const char* nom_plancher, const char* objectif) {
+    const SERIE rapports = Rapports_par_passage(mesure, plancher);
     const double rapport = mesure.Mediane() / plancher.Mediane();
     std::printf("%-44s %9.1f %9.1f %9.1f   %9.1f %9.1f %9.1f   %6.2f (%.2f–%.2f)\n", quoi, mesure.Min(), mesure.Mediane(),
                 mesure.Max(), plancher.Min(), plancher.Mediane(), plancher.Max(), rapport, rapports.Min(), rapports.Max());
@@ -145,7 +159,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::printf("%d tours, µs                                    %9s %9s %9s   %9s %9s %9s   %s\n", tours, "min",
-                "médiane", "max", "plancher", "médiane", "max", "rapport (min–max)");
+                "médiane", "max", "plancher", "médiane", "max", "rapport (min–max sur 10 passages)");
     Ligne("ouverture de 600 opérations", ouverture, lecture, "open+fstat+read+close", "≤ 1,5×");
     Ligne("sauvegarde de 600 opérations", sauvegarde[0], ecriture[0], "à la main, même durabilité", "≤ 1,3×");
     Ligne("sauvegarde, 3000 autres fichiers dans le dossier", sauvegarde[1], ecriture[1], "à la main, même durabilité",
