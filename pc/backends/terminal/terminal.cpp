@@ -378,7 +378,10 @@ void TERMINAL::Sert_fin(int signal) {
         const bool reste = Fin_demandee(true) == SUITE_FIN::RESTER;
         Fin_refusee();
         if (reste) {
-            Verifie_taille();  // la fin a pu interrompre l'attente d'un terminal assez grand
+            // La fin a pu interrompre l'attente d'un terminal assez grand ; l'écran que le
+            // programme a remis en refusant n'a pas encore été montré.
+            Verifie_taille();
+            Redessine();
             return;
         }
     }
