@@ -34,15 +34,7 @@ echec() {
 # L'usager abc et un compte d'une opération de 25.00 ; puis plus un octet de libre.
 remet() {
     rm -rf "$monte/lest" "$compte"/* "$compte"/.[!.]* "$etat"
-    (cd "$compte" && python3 - <<'PY'
-def texte(t, capacite):
-    return bytes([len(t)]) + t.encode('cp437') + bytes(capacite - len(t))
-open('abc.bib', 'wb').write(texte('Courant', 8))
-op = bytes([0x85, 0, 0, 0, 0, 0x48]) + texte('01/07/98', 8) + texte('', 7) + texte('', 2) \
-     + texte('Report', 10) + texte('', 20) + texte('', 13) + texte('  ', 2)
-open('abc.$1', 'wb').write(op)
-PY
-    )
+    (cd "$compte" && python3 "$ici/compte_abc.py")
     cp "$compte/abc.\$1" "$dossier/avant"
     dd if=/dev/zero of="$monte/lest" bs=64k status=none 2>/dev/null
     dd if=/dev/zero bs=1 status=none >>"$monte/lest" 2>/dev/null
