@@ -6,8 +6,8 @@
 Le script se relance dans un espace de montage à lui (unshare, il faut root ; sinon il est
 sauté, statut 77) et y monte un tmpfs de 256 Kio : le dossier du compte et celui des
 sauvetages dessus, rempli jusqu'au dernier octet avant le lancement.
-SIGTERM, quelqu'un devant l'écran : le programme reste, l'avis en ligne 25, rien d'écrit ;
-la place faite, F10 ou un nouveau SIGTERM sauve (statut 0).
+SIGTERM, SIGINT ou SIGQUIT, quelqu'un devant l'écran : le programme reste, l'avis en
+ligne 25, rien d'écrit ; la place faite, F10 ou un nouveau signal sauve (statut 0).
 SIGHUP ou terminal fermé, personne devant l'écran : il reste, endormi (presque aucun temps
 de processeur), et sauve de lui-même puis finit dès que la place est faite.
 """
@@ -104,12 +104,15 @@ class DISQUE_PLEIN(unittest.TestCase):
         self.assertEqual(Lit(self.compte, "abc.$1"), COCHE)
         self.assertEqual(Lit(self.compte, "abc.$1s"), INITIAL)
 
-    def test_sigterm_devant_l_ecran(self):
-        for seconde_fin in ("F10", "SIGTERM"):
-            with self.subTest(seconde_fin=seconde_fin), TMUX(env=self.env) as t:
+    def test_signal_devant_l_ecran(self):
+        # La fin levée, puis la fin de l'usager (F10) ou une nouvelle demande pendant l'avis.
+        cas = ((signal.SIGTERM, "F10"), (signal.SIGTERM, signal.SIGTERM), (signal.SIGINT, "F10"),
+               (signal.SIGQUIT, signal.SIGQUIT))
+        for premiere_fin, seconde_fin in cas:
+            with self.subTest(premiere_fin=premiere_fin, seconde_fin=seconde_fin), TMUX(env=self.env) as t:
                 self.remet()
                 pid = self.ouvre_et_coche(t)
-                os.kill(pid, signal.SIGTERM)
+                os.kill(pid, premiere_fin)
                 t.attend_texte("faites de la place, puis F10")
                 self.assertTrue(Vivant(pid), "fini sans rien écrire")
                 self.rien_d_ecrit()
@@ -120,7 +123,7 @@ class DISQUE_PLEIN(unittest.TestCase):
                     self.assertEqual(t.lignes()[7][77], "X")
                     t.touches("F10")
                 else:
-                    os.kill(pid, signal.SIGTERM)
+                    os.kill(pid, seconde_fin)
                 self.assertEqual(t.attend_fin(), 0)
                 self.sauve()
 
