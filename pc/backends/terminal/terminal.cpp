@@ -375,9 +375,8 @@ void TERMINAL::Sert_fin(int signal) {
         Fin_sans_temoin(hote::Dort_us);
     } else {
         Leve_fin_differee();
-        const bool reste = Fin_demandee(true) == SUITE_FIN::RESTER;
-        Fin_refusee();
-        if (reste) {
+        if (Fin_demandee(true) == SUITE_FIN::RESTER) {
+            Fin_refusee();  // finie autrement, le terminal se rend encore sans attendre
             // La fin a pu interrompre l'attente d'un terminal assez grand ; l'écran que le
             // programme a remis en refusant n'a pas encore été montré.
             Verifie_taille();
