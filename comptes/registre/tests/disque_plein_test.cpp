@@ -105,9 +105,13 @@ struct SUR_DISQUE_PLEIN {
     DISQUE_QUI_SE_LIBERE disque;
 };
 
+// Ce qui finit la séance, la place faite : F10 une fois l'avis lu, ou une autre demande
+// arrivée pendant l'avis (devant l'écran, ou le terminal fermé entre-temps).
+enum class SECONDE_FIN { F10, DEVANT_L_ECRAN, SANS_PERSONNE };
+
 // Devant l'écran (SIGTERM, fenêtre fermée), le registre reste avec l'avis et la fin
-// suivante, F10 ou une autre demande, sauve.
-std::string Fin_devant_l_ecran(const fs::path& monte, bool seconde_par_f10) {
+// suivante sauve.
+std::string Fin_devant_l_ecran(const fs::path& monte, SECONDE_FIN seconde) {
     SUR_DISQUE_PLEIN d(monte);
     SESSION& s = d.s;
     s.Touche(F(3));
@@ -116,11 +120,12 @@ std::string Fin_devant_l_ecran(const fs::path& monte, bool seconde_par_f10) {
     if (s.Ligne(25).find("faites de la place, puis F10") == std::string::npos) return "ligne 25 : " + s.Ligne(25);
     if (s.Fichier("abc.$1") != Octets(OPS) || s.Existe("abc.$1s")) return "compte changé";
     if (fs::exists(monte / "etat" / "comptes") && !fs::is_empty(monte / "etat" / "comptes")) return "sauvetage tronqué laissé";
-    s.Touche(bios::ECHAP);
-    if (seconde_par_f10)
+    if (seconde == SECONDE_FIN::F10) {
+        s.Touche(bios::ECHAP);
         s.Touche(F(10));
-    else
-        s.Demande_fin();
+    } else {
+        s.Demande_fin(seconde == SECONDE_FIN::DEVANT_L_ECRAN);
+    }
     if (int statut = s.Lance(); statut != 0) return "seconde fin : statut " + std::to_string(statut);
     if (s.Fichier("abc.$1") != Octets_coches()) return "compte non sauvé à la seconde fin";
     return "";
@@ -160,8 +165,9 @@ std::string Fin_sans_personne(const fs::path& monte) {
 std::string Fins_imposees(const fs::path& monte) {
     if (!Monte_petit_disque(monte)) return "sans montage";
     const std::pair<const char*, std::function<std::string()>> cas[] = {
-        {"devant l'écran, puis F10", [&] { return Fin_devant_l_ecran(monte, true); }},
-        {"devant l'écran, puis une autre fin", [&] { return Fin_devant_l_ecran(monte, false); }},
+        {"devant l'écran, puis F10", [&] { return Fin_devant_l_ecran(monte, SECONDE_FIN::F10); }},
+        {"devant l'écran, puis une autre fin", [&] { return Fin_devant_l_ecran(monte, SECONDE_FIN::DEVANT_L_ECRAN); }},
+        {"devant l'écran, puis le terminal fermé", [&] { return Fin_devant_l_ecran(monte, SECONDE_FIN::SANS_PERSONNE); }},
         {"pendant Ins", [&] { return Fin_pendant_ins(monte); }},
         {"sans personne", [&] { return Fin_sans_personne(monte); }},
     };
