@@ -12,10 +12,7 @@ void Arret_avec_sauvetage(int code, const ecran::TEXTE& fichier, const ecran::TE
     const int code_abri = pc::Dos_sauvetage(compte, octets, chemin);
     if (code_abri == pc::DOS_OK) Echec(code, fichier, pc::Cp437("registre sauvé dans ") + pc::Utf8_vers_cp437(chemin));
     pc::Dos_abandonne_tout();
-    throw REGISTRE_NON_SAUVE{code, fichier,
-                             Rapport_erreur(code, fichier) +
-                                 pc::Cp437(" ; registre non sauvé, pas de fichier de sauvetage (erreur ") +
-                                 std::to_string(code_abri) + ")"};
+    throw REGISTRE_NON_SAUVE{code, fichier};
 }
 
 }  // namespace comptes

@@ -9,11 +9,10 @@ namespace comptes {
 
 // Rien n'a pu s'écrire nulle part (disque plein jusqu'au dossier de sauvetage) :
 // le programme ne s'arrête pas, le registre reste en mémoire et l'usager peut
-// faire de la place puis sauver de nouveau. message : le rapport, en page 437.
+// faire de la place puis sauver de nouveau ; une fin imposée ne finit pas non plus.
 struct REGISTRE_NON_SAUVE {
     int code;
     ecran::TEXTE fichier;
-    ecran::TEXTE message;
 };
 
 // Le registre (octets) du compte nommé est mis à l'abri, puis le programme

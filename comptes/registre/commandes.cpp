@@ -171,16 +171,18 @@ void Finit() {
 }
 
 // Terminal ou fenêtre fermés, SIGTERM : on finit comme F10 si un compte est ouvert,
-// sans l'opération qu'Ins avait ouverte.
-void Fin_imposee() {
-    if (!Compte_ouvert()) return;
-    Retire_insertion_ouverte();
-    // Sans personne pour faire de la place, un registre qui ne s'écrit nulle part
-    // finit sur son rapport.
+// sans l'opération qu'Ins avait ouverte. Un registre qui ne s'écrit nulle part ne
+// finit pas : devant l'écran, l'avis de F10 et le registre tel quel ; sans personne,
+// le pilote redemandera.
+pc::SUITE_FIN Fin_imposee(bool temoin) {
+    if (!Compte_ouvert()) return pc::SUITE_FIN::FINIR;
+    const INSERTION_RETIREE retiree = Retire_insertion_ouverte();
     try {
         Sauve_compte();
     } catch (const REGISTRE_NON_SAUVE& e) {
-        pc::Termine_sur_erreur(e.code, e.message);
+        Remet_insertion(retiree);
+        if (temoin) Dit_rien_d_ecrit(e);
+        return pc::SUITE_FIN::RESTER;
     }
     Finit();
     pc::Termine(0);

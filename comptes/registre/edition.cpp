@@ -39,6 +39,12 @@ int insertion_ouverte = 0;
 
 bool fin_par_f10 = false;
 
+// Les opérations depuis i montent d'une case : une de plus au registre.
+void Decale_depuis(int i) {
+    for (int k = registre.nombre; k >= i; --k) Operation(k + 1) = Operation(k);
+    registre.nombre = static_cast<std::int16_t>(registre.nombre + 1);
+}
+
 // L'opération i sort du registre : les suivantes descendent d'une case.
 void Retire_case(int i) {
     for (int k = i + 1; k <= registre.nombre; ++k) Operation(k - 1) = Operation(k);
@@ -136,8 +142,7 @@ bool Insere_operation() {
         Refus("Registre plein : 600 opérations");
         return false;
     }
-    for (int i = registre.nombre; i >= std::max<int>(vue.courante, 1); --i) Operation(i + 1) = Operation(i);
-    registre.nombre = static_cast<std::int16_t>(registre.nombre + 1);
+    Decale_depuis(std::max<int>(vue.courante, 1));
     if (vue.courante < 1) {
         // Registre vide : la première opération s'ouvre en haut de la table.
         vue.courante = 1;
@@ -157,10 +162,19 @@ bool Insere_operation() {
     return confirmee;
 }
 
-void Retire_insertion_ouverte() {
-    if (insertion_ouverte < 1 || insertion_ouverte > registre.nombre) return;
+INSERTION_RETIREE Retire_insertion_ouverte() {
+    if (insertion_ouverte < 1 || insertion_ouverte > registre.nombre) return {};
+    const INSERTION_RETIREE retiree{insertion_ouverte, Operation(insertion_ouverte)};
     Retire_case(insertion_ouverte);
     insertion_ouverte = 0;
+    return retiree;
+}
+
+void Remet_insertion(const INSERTION_RETIREE& retiree) {
+    if (retiree.place < 1) return;
+    Decale_depuis(retiree.place);
+    Operation(retiree.place) = retiree.operation;
+    insertion_ouverte = retiree.place;
 }
 
 void Supprime_operation() {

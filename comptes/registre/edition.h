@@ -1,5 +1,6 @@
 // Saisie, modification, insertion et suppression des opérations.
 #pragma once
+#include "comptes/donnees/operation.h"
 
 namespace comptes {
 
@@ -15,7 +16,13 @@ bool F10_dans_un_champ();
 void Reinitialise_edition();
 
 // Une fin imposée pendant Ins : l'opération ouverte, vide ou à moitié tapée, ne se
-// sauve pas ; elle sort du registre (l'écran n'est pas redessiné).
-void Retire_insertion_ouverte();
+// sauve pas ; elle sort du registre (l'écran n'est pas redessiné). Si la fin n'a pas
+// lieu (rien n'a pu s'écrire), elle y revient telle quelle et la saisie continue.
+struct INSERTION_RETIREE {
+    int place = 0;  // 0 : aucune
+    OPERATION operation{};
+};
+INSERTION_RETIREE Retire_insertion_ouverte();
+void Remet_insertion(const INSERTION_RETIREE& retiree);
 
 }  // namespace comptes

@@ -34,11 +34,15 @@ bool Sauve_ou_dit() {
         Sauve_compte();
         return true;
     } catch (const REGISTRE_NON_SAUVE& e) {
-        pc::Sonnerie();
-        Avis(pc::Cp437("Rien n'est écrit : erreur ") + std::to_string(e.code) + pc::Cp437(" sur ") + e.fichier +
-             pc::Cp437(" ; faites de la place, puis F10"));
+        Dit_rien_d_ecrit(e);
         return false;
     }
+}
+
+void Dit_rien_d_ecrit(const REGISTRE_NON_SAUVE& echec) {
+    pc::Sonnerie();
+    Avis(pc::Cp437("Rien n'est écrit : erreur ") + std::to_string(echec.code) + pc::Cp437(" sur ") + echec.fichier +
+         pc::Cp437(" ; faites de la place, puis F10"));
 }
 
 }  // namespace comptes

@@ -76,8 +76,9 @@ public:
         Tape(utf8);
         Touche(bios::ENTREE);
     }
-    // Terminal fermé, SIGTERM, quand le programme attend une touche.
-    void Demande_fin() { script.push_back(FIN_DEMANDEE); }
+    // SIGTERM (quelqu'un voit l'écran) ou terminal fermé (temoin faux), quand le
+    // programme attend une touche.
+    void Demande_fin(bool temoin = true) { script.push_back(temoin ? FIN_DEMANDEE : FIN_SANS_TEMOIN); }
 
     // Déroule le programme : son statut, ou -1 s'il attend encore une touche.
     int Lance() {
@@ -93,8 +94,8 @@ public:
         for (const auto& [nom, octets] : fichiers) Ecrit_fichier(dossier.chemin / nom, octets);
         if (avant_lancement) avant_lancement();
         for (std::uint32_t mot : script) {
-            if (mot == FIN_DEMANDEE)
-                simule->Demande_fin();
+            if (mot == FIN_DEMANDEE || mot == FIN_SANS_TEMOIN)
+                simule->Demande_fin(mot == FIN_DEMANDEE);
             else
                 simule->Touche(static_cast<std::uint16_t>(mot));
         }
@@ -123,7 +124,7 @@ public:
     std::int64_t temps_max_us = -1;
 
 private:
-    static constexpr std::uint32_t FIN_DEMANDEE = 0x10000;
+    static constexpr std::uint32_t FIN_DEMANDEE = 0x10000, FIN_SANS_TEMOIN = 0x10001;
     std::map<std::string, std::string> fichiers;
     std::vector<std::uint32_t> script;
 };

@@ -27,8 +27,9 @@ void Fermeture_par_touches(std::vector<std::uint16_t> mots, int statut_secours) 
 void Fermeture_par_statut(int statut) { Fermeture() = {{}, statut, false}; }
 
 void Demande_fermeture() {
-    // Un programme qui prend la fin en main la fait à sa façon (sauver, puis sortir).
-    if (Fin_prise_en_main()) Fin_demandee();
+    // Un programme qui prend la fin en main la fait à sa façon (sauver, puis sortir) ;
+    // s'il ne peut rien ranger, la fenêtre reste ouverte.
+    if (Fin_prise_en_main() && Fin_demandee(true) == SUITE_FIN::RESTER) return;
     FERMETURE& f = Fermeture();
     if (f.touches.empty() || f.demandee) Termine(f.statut);
     f.demandee = true;

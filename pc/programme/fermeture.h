@@ -13,7 +13,8 @@ void Fermeture_par_touches(std::vector<std::uint16_t> mots, int statut_secours =
 // Fermer termine aussitôt avec ce statut. C'est le défaut, avec 0.
 void Fermeture_par_statut(int statut);
 
-// Côté pilote : l'utilisateur a fermé la fenêtre.
+// Côté pilote : l'utilisateur a fermé la fenêtre. Rend la main quand le programme
+// refuse de finir (rien n'a pu être rangé) : la fenêtre reste, il continue.
 void Demande_fermeture();
 
 }  // namespace pc

@@ -27,14 +27,7 @@ echec() {
 xvfb_demarre 1024x768 || exit 1
 cd "$dossier"
 # L'usager abc et un compte d'une opération ouverte de 25.00.
-python3 - <<'PY'
-def texte(t, capacite):
-    return bytes([len(t)]) + t.encode('cp437') + bytes(capacite - len(t))
-open('abc.bib', 'wb').write(texte('Courant', 8))
-op = bytes([0x85, 0, 0, 0, 0, 0x48]) + texte('01/07/98', 8) + texte('', 7) + texte('', 2) \
-     + texte('Report', 10) + texte('', 20) + texte('', 13) + texte('  ', 2)
-open('abc.$1', 'wb').write(op)
-PY
+python3 "$ici/compte_abc.py"
 cp 'abc.$1' avant
 
 # Sans terminal de contrôle : tout passe par la fenêtre. fin : « fermeture », « affichage »

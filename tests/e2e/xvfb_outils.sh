@@ -105,8 +105,9 @@ xvfb_touches() {
     xdotool key --delay 60 -- "$@"
 }
 
+# import attend sans fin une fenêtre qui vient de disparaître (programme fini) : borné.
 xvfb_capture() {
-    import -window "$1" "$2"
+    timeout 10 import -window "$1" "$2"
 }
 
 # Capture la fenêtre jusqu'à ce que le pixel (x, y) ait cette couleur (au plus 10 s) : la

@@ -4,7 +4,9 @@
 
 #include <dlfcn.h>
 
+#include "pc/backends/hote/horloge_hote.h"
 #include "pc/programme/fermeture.h"
+#include "pc/programme/fin_demandee.h"
 
 namespace pc::fenetre {
 namespace {
@@ -14,10 +16,12 @@ volatile std::sig_atomic_t perdu = 0;
 void Relaie_en_sigterm(int) { raise(SIGTERM); }
 
 // Appelé par la bibliothèque X quand la connexion tombe ; s'il rend la main, elle termine
-// le processus. Le programme finit d'abord à sa façon, comme si l'on fermait la fenêtre.
+// le processus. Le programme finit d'abord à sa façon ; personne ne voit plus la fenêtre,
+// il est donc redemandé ici, en dormant, tant qu'il refuse de finir (rien de rangé).
 int Sur_perte_affichage(void*) {
     if (!perdu) {
         perdu = 1;
+        Fin_sans_temoin(hote::Dort_us);
         Demande_fermeture();
     }
     return 0;

@@ -25,4 +25,9 @@ INSTANT Maintenant() {
     return i;
 }
 
+void Dort_us(std::int64_t microsecondes) {
+    const timespec t{static_cast<time_t>(microsecondes / 1000000), static_cast<long>(microsecondes % 1000000 * 1000)};
+    nanosleep(&t, nullptr);
+}
+
 }  // namespace pc::hote

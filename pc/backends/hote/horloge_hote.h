@@ -12,4 +12,7 @@ std::int64_t Temps_us();
 // Heure locale de l'hôte (BACKEND::Maintenant).
 INSTANT Maintenant();
 
+// Dort (un signal l'écourte) : pour attendre sans rien lire ni user le processeur.
+void Dort_us(std::int64_t microsecondes);
+
 }  // namespace pc::hote

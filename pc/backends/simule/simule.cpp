@@ -57,7 +57,18 @@ void SIMULE::Tape(std::string_view utf8) {
 
 void SIMULE::Touche(std::uint16_t mot) { script.push_back({-1, mot}); }
 
-void SIMULE::Demande_fin() { script.push_back({-1, 0, true}); }
+void SIMULE::Demande_fin(bool temoin) { script.push_back({-1, 0, true, temoin}); }
+
+// Comme le pilote terminal : un refus devant l'écran rend la main au programme.
+void SIMULE::Sert_fin(bool temoin) {
+    if (temoin && Fin_demandee(true) == SUITE_FIN::RESTER) return;
+    if (!temoin)
+        Fin_sans_temoin([](std::int64_t us) {
+            auto& s = static_cast<SIMULE&>(Backend());
+            s.Avance_jusqu_a(s.temps_us + us);
+        });
+    Termine(STATUT_FIN_IMPOSEE);
+}
 
 void SIMULE::Touche_a(std::int64_t temps, std::uint16_t mot) { script.push_back({temps, mot}); }
 
@@ -75,10 +86,7 @@ void SIMULE::Attend_entree(std::int64_t delai_us) {
     if (e.temps_us < 0) {
         if (delai_us < 0) {
             script.pop_front();
-            if (e.fin_demandee) {
-                Fin_demandee();
-                Termine(STATUT_FIN_IMPOSEE);
-            }
+            if (e.fin_demandee) return Sert_fin(e.temoin);
             Clavier_depose(e.mot);
         } else {
             Avance_jusqu_a(temps_us + delai_us);

@@ -39,9 +39,10 @@ public:
     void Touche(std::uint16_t mot);
     // Un mot qui arrive à un instant virtuel donné (pour les boucles qui scrutent).
     void Touche_a(std::int64_t temps_us, std::uint16_t mot);
-    // La fin demandée du dehors (terminal fermé, SIGTERM) quand le programme attend
-    // une touche ; si le programme ne la prend pas en main, il finit sur STATUT_FIN_IMPOSEE.
-    void Demande_fin();
+    // La fin demandée du dehors quand le programme attend une touche ; si le programme
+    // ne la prend pas en main, il finit sur STATUT_FIN_IMPOSEE. temoin : quelqu'un voit
+    // l'écran (SIGTERM) ; sinon (terminal fermé), un refus est redemandé en dormant.
+    void Demande_fin(bool temoin = true);
     static constexpr int STATUT_FIN_IMPOSEE = 128 + 15;
     bool Script_vide() const { return script.empty(); }
 
@@ -89,7 +90,9 @@ private:
         std::int64_t temps_us;  // < 0 : dès que le programme attend
         std::uint16_t mot;
         bool fin_demandee = false;
+        bool temoin = true;
     };
+    void Sert_fin(bool temoin);
     // Avance le temps virtuel jusqu'à fin, sans passer temps_max_us.
     void Avance_jusqu_a(std::int64_t fin);
     std::deque<EVENEMENT> script;

@@ -22,6 +22,7 @@ volatile std::sig_atomic_t pris = 0;
 volatile std::sig_atomic_t taille_changee = 0;
 volatile std::sig_atomic_t reprise = 0;
 volatile std::sig_atomic_t fin_differee = 0;  // le signal de fin que le programme finira
+volatile std::sig_atomic_t fin_levee = 0;     // servie par le programme, qui peut encore finir
 int tube[2] = {-1, -1};
 
 // Une fin demandée (un signal) n'attend pas sans fin un terminal que personne ne
@@ -31,7 +32,7 @@ constexpr int ATTENTE_TERMINAL_MS = 3000;
 
 // Faux si le terminal n'a rien repris à temps. Sûr dans un gestionnaire de signal.
 bool Ecrit_tout(int fd, const char* octets, std::size_t n) {
-    const bool borne = fin_differee != 0;
+    const bool borne = fin_differee != 0 || fin_levee != 0;
     const int drapeaux = borne ? fcntl(fd, F_GETFL) : 0;
     if (borne && (drapeaux < 0 || fcntl(fd, F_SETFL, drapeaux | O_NONBLOCK) != 0)) return false;
     bool tout = true;
@@ -170,6 +171,13 @@ bool Taille_changee() {
 }
 
 int Fin_differee() { return fin_differee; }
+
+void Leve_fin_differee() {
+    fin_levee = 1;
+    fin_differee = 0;
+}
+
+void Fin_refusee() { fin_levee = 0; }
 
 bool Reprise() {
     bool oui = reprise;

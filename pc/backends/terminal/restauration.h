@@ -28,4 +28,11 @@ bool Reprise();
 // Le signal (TERM, HUP, INT ou QUIT) d'une fin que le programme a pris en main, 0 sinon.
 int Fin_differee();
 
+// La fin différée est confiée au programme, qui peut montrer l'écran et attendre une
+// touche : l'écran se remet à écrire, une nouvelle demande se diffère de nouveau, mais
+// le terminal se rend encore sans attendre s'il finit.
+void Leve_fin_differee();
+// Il a refusé de finir : le terminal redevient ordinaire.
+void Fin_refusee();
+
 }  // namespace pc::terminal

@@ -144,7 +144,8 @@ private:
     bool Lit_clavier(bool deposer);
     void Lit_clavier_dans(std::vector<std::uint16_t>& mots);
     static bool Quitte(const std::vector<std::uint16_t>& mots);
-    [[noreturn]] void Quitte_trop_petit();
+    void Quitte_trop_petit();
+    void Sert_fin(int signal);
     void Attend_descripteurs(std::int64_t delai_us, bool& clavier, bool& evenement);
     void Sonde();
     void Dimensionne_image();
@@ -347,7 +348,7 @@ bool TERMINAL::Quitte(const std::vector<std::uint16_t>& mots) {
 }
 
 void TERMINAL::Quitte_trop_petit() {
-    Fin_demandee();
+    if (Fin_demandee(true) == SUITE_FIN::RESTER) return;
     Termine(0);
 }
 
@@ -363,12 +364,29 @@ void TERMINAL::Traite_signaux() {
     }
     // En dernier : l'attente d'un terminal assez grand rend la main sur une fin demandée,
     // qu'il faut traiter avant de se rendormir.
-    if (int signal = Fin_differee()) {
-        Fin_demandee();  // d'ordinaire, le programme finit ici
-        Rend_terminal();
-        std::signal(signal, SIG_DFL);
-        raise(signal);
+    if (int signal = Fin_differee()) Sert_fin(signal);
+}
+
+// D'ordinaire, le programme finit dans Fin_demandee. Sur un terminal perdu, personne ne
+// verra l'écran : il est redemandé en dormant jusqu'à ce qu'il accepte. Sinon, s'il
+// refuse (rien n'a pu être rangé), la fin est levée et il continue.
+void TERMINAL::Sert_fin(int signal) {
+    if (signal == SIGHUP) {
+        Fin_sans_temoin(hote::Dort_us);
+    } else {
+        Leve_fin_differee();
+        if (Fin_demandee(true) == SUITE_FIN::RESTER) {
+            Fin_refusee();  // finie autrement, le terminal se rend encore sans attendre
+            // La fin a pu interrompre l'attente d'un terminal assez grand ; l'écran que le
+            // programme a remis en refusant n'a pas encore été montré.
+            Verifie_taille();
+            Redessine();
+            return;
+        }
     }
+    Rend_terminal();
+    std::signal(signal, SIG_DFL);
+    raise(signal);
 }
 
 // Sous 80x25, le programme s'arrête sur un message jusqu'à ce que le terminal grandisse ;
