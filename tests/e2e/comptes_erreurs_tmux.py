@@ -113,8 +113,12 @@ class ERREURS(unittest.TestCase):
             t.tape("40")
             t.touches("Enter", "Enter", "Enter", "Enter")
             t.tape("Crêperie Ève")
-            t.touches("Enter", "Enter", "Enter", "Escape")
-            t.attend(lambda: ligne(25).endswith("  3 /   3"), quoi="la troisième")
+            t.touches("Enter", "Enter", "Enter")
+            # « 3 / 3 » paraît déjà entre la confirmation et l'opération suivante ouverte :
+            # Échap après celle-ci seulement, sinon Suppr irait dans sa date.
+            t.attend(lambda: ligne(10).startswith("┼        ┼"), quoi="l'opération suivante ouverte")
+            t.touches("Escape")
+            t.attend(lambda: ligne(25).endswith("  3 /   3") and ligne(10).startswith("│"), quoi="la troisième")
             t.touches("DC")
             t.attend_texte("Effacer (O/N) ?")
             self.assertTrue(ligne(9).startswith("┼03/07/98┼"))  # toujours visible
