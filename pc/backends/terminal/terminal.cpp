@@ -147,6 +147,7 @@ private:
     void Quitte_trop_petit();
     void Sert_fin(int signal);
     void Attend_descripteurs(std::int64_t delai_us, bool& clavier, bool& evenement);
+    bool Octets_arrives() const;
     void Sonde();
     void Dimensionne_image();
     void Presente_image_si_due();
@@ -295,6 +296,11 @@ void TERMINAL::Ferme_graphique() {
     rendu.Invalide();
 }
 
+bool TERMINAL::Octets_arrives() const {
+    pollfd f{fd, POLLIN, 0};
+    return poll(&f, 1, 0) > 0 && (f.revents & POLLIN) != 0;
+}
+
 void TERMINAL::Attend_descripteurs(std::int64_t delai_us, bool& clavier, bool& evenement) {
     pollfd f[2] = {{fd, POLLIN, 0}, {Descripteur_evenements(), POLLIN, 0}};
     timespec t{delai_us / 1000000, delai_us % 1000000 * 1000};
@@ -430,7 +436,8 @@ void TERMINAL::Attend_entree(std::int64_t delai_us) {
         Traite_signaux();
         Presente_image_si_due();
         std::int64_t maintenant = Temps_us();
-        if (decodeur.En_attente() && maintenant - dernier_octet_us >= delai_echap) {
+        // La suite d'une séquence déjà arrivée pendant qu'on dessinait compte avant le délai.
+        if (decodeur.En_attente() && maintenant - dernier_octet_us >= delai_echap && !Octets_arrives()) {
             std::vector<std::uint16_t> mots;
             decodeur.Delai_echu(mots);
             Depose(mots);
