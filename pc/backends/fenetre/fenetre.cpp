@@ -66,16 +66,22 @@ void FENETRE::Ouvre_fenetre() {
     // Cachée jusqu'à sa première image : elle paraît à la taille du mode qu'elle montre.
     fenetre = SDL_CreateWindow(titre.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, LARGEUR_GRAPHIQUE * k, hauteur * k,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
-    if (!fenetre) return;
+    if (!fenetre) {
+        if (exigee && !Affichage_perdu()) Abandonne_sans_fenetre();
+        return;
+    }
     if (montre_texte) Surveille_perte_affichage();
     SDL_SetWindowMinimumSize(fenetre, LARGEUR_GRAPHIQUE, hauteur);
     cadrage = {k, 0, 0};
     hauteur_image = hauteur;
-    SDL_DisplayMode mode;
-    if (SDL_GetWindowDisplayMode(fenetre, &mode) == 0 && mode.refresh_rate > 0)
-        intervalle_image_us = 1000000 / mode.refresh_rate;
     SDL_StartTextInput();
     a_redessiner = true;
+}
+
+void FENETRE::Abandonne_sans_fenetre() {
+    std::fprintf(stderr, "%s : impossible de démarrer, la fenêtre ne s'ouvre pas (%s).\n", titre.c_str(), SDL_GetError());
+    Rend();
+    std::exit(1);
 }
 
 void FENETRE::Ferme_fenetre() {
@@ -92,6 +98,7 @@ void FENETRE::Ferme_fenetre() {
     graphique_montre.clear();
     image.clear();
     hauteur_image = largeur_surface = hauteur_surface = 0;
+    cadence_lue = false;
     balayage_en_attente = AUCUN;
 }
 

@@ -84,6 +84,13 @@ void FENETRE::Fin_envoi(SDL_Surface* s, const std::vector<SDL_Rect>& rectangles)
         for (SDL_Rect r : rectangles) SDL_BlitSurface(relais, &r, s, &r);
     }
     SDL_UpdateWindowSurfaceRects(fenetre, rectangles.data(), static_cast<int>(rectangles.size()));
+    // Elle ne règle que l'image suivante : la demander au serveur n'a pas à retarder la première.
+    if (!cadence_lue) {
+        cadence_lue = true;
+        SDL_DisplayMode mode;
+        if (SDL_GetWindowDisplayMode(fenetre, &mode) == 0 && mode.refresh_rate > 0)
+            intervalle_image_us = 1000000 / mode.refresh_rate;
+    }
     for (const SDL_Rect& r : rectangles) pixels_envoyes += static_cast<std::uint64_t>(r.w) * r.h;
     ++images;
 }
@@ -96,8 +103,8 @@ bool FENETRE::Envoie_tout() {
     hauteur_surface = s->h;
     cadrage = Cadre(s->w, s->h, LARGEUR_IMAGE, hauteur_image);
     CIBLE c = Cible(s);
-    for (int y = 0; y < c.hauteur; ++y) std::fill_n(c.pixels + static_cast<std::size_t>(y) * c.pas, c.largeur, PALETTE_VGA[0]);
-    Agrandit_montre({0, 0, LARGEUR_IMAGE, hauteur_image}, c);
+    // Le noir seulement autour de l'image : la surface neuve n'est écrite qu'une fois.
+    Remplit_autour(c, Agrandit_montre({0, 0, LARGEUR_IMAGE, hauteur_image}, c), PALETTE_VGA[0]);
     Fin_envoi(s, {SDL_Rect{0, 0, s->w, s->h}});
     return true;
 }
