@@ -52,9 +52,13 @@ bool FENETRE::Initialise_video() {
 // Le plus grand facteur entier qui tient dans l'écran de l'hôte, à un dixième près pour
 // le cadre et les barres du bureau.
 int FENETRE::Echelle_qui_tient(int largeur, int hauteur) {
+    auto facteur = [&](const SDL_Rect& r) { return std::max(1, std::min(r.w * 9 / 10 / largeur, r.h * 9 / 10 / hauteur)); };
     SDL_Rect r;
+    // La partie utile est dans l'écran : s'il ne tient pas l'image deux fois, elle non plus,
+    // et le serveur n'a pas à être interrogé (SDL connaît déjà la taille de l'écran).
+    if (SDL_GetDisplayBounds(0, &r) == 0 && facteur(r) == 1) return 1;
     if (SDL_GetDisplayUsableBounds(0, &r) != 0) return 1;
-    return std::max(1, std::min(r.w * 9 / 10 / largeur, r.h * 9 / 10 / hauteur));
+    return facteur(r);
 }
 
 int FENETRE::Hauteur_image() const { return graphique_ouvert || !montre_texte ? HAUTEUR_GRAPHIQUE : Hauteur_texte(police_16); }
