@@ -86,7 +86,8 @@ private:
     bool Presente_graphique_maintenant();
     bool Presente_texte_maintenant(const ECRAN_TEXTE& e, std::int64_t t);
     void Prepare_image(int hauteur);
-    bool Envoie_tout();
+    // indices : l'image graphique à montrer, si ce n'est pas encore la dernière montrée.
+    bool Envoie_tout(const std::uint8_t* indices = nullptr);
     bool Envoie(const std::vector<ZONE>& zones);
     CIBLE Cible(SDL_Surface* surface);
     ZONE Agrandit_montre(const ZONE& zone, const CIBLE& cible) const;
