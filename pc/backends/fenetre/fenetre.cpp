@@ -82,8 +82,12 @@ void FENETRE::Ouvre_fenetre() {
     a_redessiner = true;
 }
 
+// Le même avis que quand rien ne s'ouvre au démarrage : la fenêtre n'y est plus essayée.
 void FENETRE::Abandonne_sans_fenetre() {
-    std::fprintf(stderr, "%s : impossible de démarrer, la fenêtre ne s'ouvre pas (%s).\n", titre.c_str(), SDL_GetError());
+    std::fprintf(stderr,
+                 "%s : impossible de démarrer, la fenêtre ne s'ouvre pas (%s).\n"
+                 "Lancez-le depuis un terminal d'au moins 80 colonnes sur 25 lignes, ou dans une session graphique.\n",
+                 titre.c_str(), SDL_GetError());
     Rend();
     std::exit(1);
 }
