@@ -1,5 +1,7 @@
 #include "pc/graphique/trace.h"
 
+#include <cstring>
+
 namespace pc::trace {
 namespace {
 
@@ -26,10 +28,19 @@ int Remplit_ligne(std::uint8_t* pixels, int y, int x0, int x1, const REMPLISSAGE
     if (y < 0 || y >= HAUTEUR_GRAPHIQUE) return 0;
     if (x0 < 0) x0 = 0;
     if (x1 >= LARGEUR_GRAPHIQUE) x1 = LARGEUR_GRAPHIQUE - 1;
-    std::uint8_t rang = MOTIFS[r.motif][y % 8];
+    if (x1 < x0) return 0;
+    const std::uint8_t rang = MOTIFS[r.motif][y % 8];
     std::uint8_t* ligne = pixels + y * LARGEUR_GRAPHIQUE;
-    for (int x = x0; x <= x1; ++x) ligne[x] = (rang & (0x80 >> (x % 8))) ? r.couleur : std::uint8_t{BLACK};
-    return x1 >= x0 ? x1 - x0 + 1 : 0;
+    const auto n = static_cast<std::size_t>(x1 - x0 + 1);
+    // Un rang uni (plein ou vide) s'écrit d'un coup ; sinon ses huit pixels se répètent.
+    if (rang == 0xFF || rang == 0x00) {
+        std::memset(ligne + x0, rang ? r.couleur : std::uint8_t{BLACK}, n);
+        return static_cast<int>(n);
+    }
+    std::uint8_t huit[8];
+    for (int i = 0; i < 8; ++i) huit[i] = (rang & (0x80 >> i)) ? r.couleur : std::uint8_t{BLACK};
+    for (int x = x0; x <= x1; ++x) ligne[x] = huit[x % 8];
+    return static_cast<int>(n);
 }
 
 }  // namespace pc::trace

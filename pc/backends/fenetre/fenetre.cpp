@@ -52,9 +52,13 @@ bool FENETRE::Initialise_video() {
 // Le plus grand facteur entier qui tient dans l'écran de l'hôte, à un dixième près pour
 // le cadre et les barres du bureau.
 int FENETRE::Echelle_qui_tient(int largeur, int hauteur) {
+    auto facteur = [&](const SDL_Rect& r) { return std::max(1, std::min(r.w * 9 / 10 / largeur, r.h * 9 / 10 / hauteur)); };
     SDL_Rect r;
+    // La partie utile est dans l'écran : s'il ne tient pas l'image deux fois, elle non plus,
+    // et le serveur n'a pas à être interrogé (SDL connaît déjà la taille de l'écran).
+    if (SDL_GetDisplayBounds(0, &r) == 0 && facteur(r) == 1) return 1;
     if (SDL_GetDisplayUsableBounds(0, &r) != 0) return 1;
-    return std::max(1, std::min(r.w * 9 / 10 / largeur, r.h * 9 / 10 / hauteur));
+    return facteur(r);
 }
 
 int FENETRE::Hauteur_image() const { return graphique_ouvert || !montre_texte ? HAUTEUR_GRAPHIQUE : Hauteur_texte(police_16); }
@@ -66,16 +70,26 @@ void FENETRE::Ouvre_fenetre() {
     // Cachée jusqu'à sa première image : elle paraît à la taille du mode qu'elle montre.
     fenetre = SDL_CreateWindow(titre.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, LARGEUR_GRAPHIQUE * k, hauteur * k,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
-    if (!fenetre) return;
+    if (!fenetre) {
+        if (exigee && !Affichage_perdu()) Abandonne_sans_fenetre();
+        return;
+    }
     if (montre_texte) Surveille_perte_affichage();
     SDL_SetWindowMinimumSize(fenetre, LARGEUR_GRAPHIQUE, hauteur);
     cadrage = {k, 0, 0};
     hauteur_image = hauteur;
-    SDL_DisplayMode mode;
-    if (SDL_GetWindowDisplayMode(fenetre, &mode) == 0 && mode.refresh_rate > 0)
-        intervalle_image_us = 1000000 / mode.refresh_rate;
     SDL_StartTextInput();
     a_redessiner = true;
+}
+
+// Le même avis que quand rien ne s'ouvre au démarrage : la fenêtre n'y est plus essayée.
+void FENETRE::Abandonne_sans_fenetre() {
+    std::fprintf(stderr,
+                 "%s : impossible de démarrer, la fenêtre ne s'ouvre pas (%s).\n"
+                 "Lancez-le depuis un terminal d'au moins 80 colonnes sur 25 lignes, ou dans une session graphique.\n",
+                 titre.c_str(), SDL_GetError());
+    Rend();
+    std::exit(1);
 }
 
 void FENETRE::Ferme_fenetre() {
@@ -92,6 +106,7 @@ void FENETRE::Ferme_fenetre() {
     graphique_montre.clear();
     image.clear();
     hauteur_image = largeur_surface = hauteur_surface = 0;
+    cadence_lue = false;
     balayage_en_attente = AUCUN;
 }
 

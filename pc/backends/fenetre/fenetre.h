@@ -36,6 +36,10 @@ public:
         Ouvre_fenetre();
         return Ouverte();
     }
+    // Sans terminal, la fenêtre est le seul écran et le seul clavier : elle s'ouvre au premier
+    // besoin, à la taille du mode qu'elle montre alors, et si elle ne le peut pas, le
+    // programme s'arrête en le disant.
+    void Exige_fenetre() { exigee = true; }
     // Images envoyées à l'écran depuis le départ, et pixels de la fenêtre qu'elles ont
     // touchés ; la façon d'afficher (pour le banc de mesure).
     std::uint64_t Images_presentees() const { return images; }
@@ -65,6 +69,7 @@ private:
     FENETRE(std::string titre, bool montre_texte);
     bool Initialise_video();
     void Ouvre_fenetre();
+    [[noreturn]] void Abandonne_sans_fenetre();
     void Ferme_fenetre();
     static int Echelle_qui_tient(int largeur, int hauteur);
     // L'image du mode en cours : 640x480 en graphique, 640x400 (25 lignes de 16) en texte.
@@ -81,7 +86,8 @@ private:
     bool Presente_graphique_maintenant();
     bool Presente_texte_maintenant(const ECRAN_TEXTE& e, std::int64_t t);
     void Prepare_image(int hauteur);
-    bool Envoie_tout();
+    // indices : l'image graphique à montrer, si ce n'est pas encore la dernière montrée.
+    bool Envoie_tout(const std::uint8_t* indices = nullptr);
     bool Envoie(const std::vector<ZONE>& zones);
     CIBLE Cible(SDL_Surface* surface);
     ZONE Agrandit_montre(const ZONE& zone, const CIBLE& cible) const;
@@ -96,6 +102,8 @@ private:
     // SDL : la surface de la fenêtre, sans rendu OpenGL (il coûterait plus qu'il ne rend
     // pour des images qui changent par petits bouts).
     int video = 0;  // 0 pas essayé, 1 prêt, -1 impossible
+    bool exigee = false;
+    bool cadence_lue = false;  // la fréquence de l'écran, lue après la première image
     SDL_Window* fenetre = nullptr;
     SDL_Surface* relais = nullptr;  // si la surface n'est pas en 32 bits RVB
     int largeur_surface = 0, hauteur_surface = 0;

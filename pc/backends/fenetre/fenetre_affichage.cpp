@@ -84,20 +84,30 @@ void FENETRE::Fin_envoi(SDL_Surface* s, const std::vector<SDL_Rect>& rectangles)
         for (SDL_Rect r : rectangles) SDL_BlitSurface(relais, &r, s, &r);
     }
     SDL_UpdateWindowSurfaceRects(fenetre, rectangles.data(), static_cast<int>(rectangles.size()));
+    // Elle ne règle que l'image suivante : la demander au serveur n'a pas à retarder la première.
+    if (!cadence_lue) {
+        cadence_lue = true;
+        SDL_DisplayMode mode;
+        if (SDL_GetWindowDisplayMode(fenetre, &mode) == 0 && mode.refresh_rate > 0)
+            intervalle_image_us = 1000000 / mode.refresh_rate;
+    }
     for (const SDL_Rect& r : rectangles) pixels_envoyes += static_cast<std::uint64_t>(r.w) * r.h;
     ++images;
 }
 
-bool FENETRE::Envoie_tout() {
+bool FENETRE::Envoie_tout(const std::uint8_t* indices) {
     if (SDL_GetWindowFlags(fenetre) & SDL_WINDOW_HIDDEN) SDL_ShowWindow(fenetre);
     SDL_Surface* s = SDL_GetWindowSurface(fenetre);
-    if (!s || (montre_indexe ? graphique_montre.empty() : image.empty())) return false;
+    if (montre_indexe && !indices) indices = graphique_montre.empty() ? nullptr : graphique_montre.data();
+    if (!s || (montre_indexe ? !indices : image.empty())) return false;
     largeur_surface = s->w;
     hauteur_surface = s->h;
     cadrage = Cadre(s->w, s->h, LARGEUR_IMAGE, hauteur_image);
     CIBLE c = Cible(s);
-    for (int y = 0; y < c.hauteur; ++y) std::fill_n(c.pixels + static_cast<std::size_t>(y) * c.pas, c.largeur, PALETTE_VGA[0]);
-    Agrandit_montre({0, 0, LARGEUR_IMAGE, hauteur_image}, c);
+    // Le noir seulement autour de l'image : la surface neuve n'est écrite qu'une fois.
+    const ZONE tout{0, 0, LARGEUR_IMAGE, hauteur_image};
+    const ZONE r = montre_indexe ? Agrandit(indices, LARGEUR_IMAGE, tout, cadrage, c) : Agrandit_montre(tout, c);
+    Remplit_autour(c, r, PALETTE_VGA[0]);
     Fin_envoi(s, {SDL_Rect{0, 0, s->w, s->h}});
     return true;
 }
@@ -136,11 +146,14 @@ bool FENETRE::Presente_graphique_maintenant() {
     if (source != Pixels_graphiques()) a_voir.clear();
     const std::size_t n = LARGEUR_IMAGE * HAUTEUR_GRAPHIQUE;
     if (a_redessiner || !montre_indexe || graphique_montre.size() != n) {
-        graphique_montre.assign(source, source + n);
         // Le texte n'est plus montré : ses images rendent leur mémoire.
         std::vector<std::uint32_t>().swap(image);
         montre_indexe = true;
-        return Envoie_tout();
+        // L'image part de la source ; la copie qui sert à trouver ce qui change se fait
+        // après, sans retarder ce qu'on voit.
+        const bool envoye = Envoie_tout(source);
+        graphique_montre.assign(source, source + n);
+        return envoye;
     }
     // Un programme qui redessine la même chose (le mur du casse-briques, à chaque passe)
     // ne coûte ni conversion ni envoi.

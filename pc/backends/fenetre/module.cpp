@@ -21,11 +21,9 @@ bool Installe_seule(const char* nom, std::string& raison) {
         raison = "l'affichage ne répond pas";
         return false;
     }
-    // Sans terminal, la fenêtre est le seul clavier : elle doit exister dès maintenant.
-    if (!fenetre->Ouvre_texte()) {
-        raison = std::string("la fenêtre ne s'ouvre pas (") + SDL_GetError() + ")";
-        return false;
-    }
+    // Ouverte au premier besoin : un programme qui passe tout de suite en graphique n'a pas
+    // à attendre qu'une fenêtre du texte change de taille.
+    fenetre->Exige_fenetre();
     Installe_backend(fenetre.get());
     return true;
 }

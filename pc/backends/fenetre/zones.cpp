@@ -42,6 +42,25 @@ namespace {
 std::uint32_t Couleur(std::uint32_t argb) { return argb; }
 std::uint32_t Couleur(std::uint8_t indice) { return PALETTE_VGA[indice & 0x0F]; }
 
+// Une rangée de la source, chaque pixel k fois, sur n pixels de la cible : une boucle par
+// pixel de la source plutôt qu'une division par pixel de la cible.
+template <class PIXEL>
+void Agrandit_ligne(const PIXEL* source, int k, std::uint32_t* cible, int n) {
+    if constexpr (sizeof(PIXEL) == 4) {
+        if (k == 1) {
+            std::memcpy(cible, source, static_cast<std::size_t>(n) * 4);
+            return;
+        }
+    }
+    if (k == 1) {
+        for (int x = 0; x < n; ++x) cible[x] = Couleur(source[x]);
+        return;
+    }
+    const int entiers = n / k;
+    for (int i = 0; i < entiers; ++i, cible += k) std::fill_n(cible, k, Couleur(source[i]));
+    if (n > entiers * k) std::fill_n(cible, n - entiers * k, Couleur(source[entiers]));
+}
+
 template <class PIXEL>
 ZONE Agrandit_de(const PIXEL* image, int largeur_image, const ZONE& zone, const CADRAGE& c, const CIBLE& cible) {
     const int k = c.echelle;
@@ -56,13 +75,7 @@ ZONE Agrandit_de(const PIXEL* image, int largeur_image, const ZONE& zone, const 
             continue;
         }
         const PIXEL* source = image + static_cast<std::size_t>(zone.y + (y - y0) / k) * largeur_image + zone.x;
-        if constexpr (sizeof(PIXEL) == 4) {
-            if (k == 1) {
-                std::memcpy(ligne + x0, source, static_cast<std::size_t>(x1 - x0) * 4);
-                continue;
-            }
-        }
-        for (int x = x0; x < x1; ++x) ligne[x] = Couleur(source[(x - x0) / k]);
+        Agrandit_ligne(source, k, ligne + x0, x1 - x0);
     }
     return {x0, y0, x1 - x0, y1 - y0};
 }
@@ -71,6 +84,22 @@ ZONE Agrandit_de(const PIXEL* image, int largeur_image, const ZONE& zone, const 
 
 ZONE Agrandit(const std::uint32_t* image, int largeur_image, const ZONE& zone, const CADRAGE& c, const CIBLE& cible) {
     return Agrandit_de(image, largeur_image, zone, c, cible);
+}
+
+void Remplit_autour(const CIBLE& c, const ZONE& dedans, std::uint32_t couleur) {
+    const bool vide = dedans.largeur <= 0 || dedans.hauteur <= 0;
+    const int y0 = vide ? c.hauteur : std::clamp(dedans.y, 0, c.hauteur);
+    const int y1 = vide ? c.hauteur : std::clamp(dedans.y + dedans.hauteur, y0, c.hauteur);
+    const int x0 = std::clamp(dedans.x, 0, c.largeur), x1 = std::clamp(dedans.x + dedans.largeur, x0, c.largeur);
+    for (int y = 0; y < c.hauteur; ++y) {
+        std::uint32_t* ligne = c.pixels + static_cast<std::size_t>(y) * c.pas;
+        if (y < y0 || y >= y1) {
+            std::fill_n(ligne, c.largeur, couleur);
+            continue;
+        }
+        std::fill(ligne, ligne + x0, couleur);
+        std::fill(ligne + x1, ligne + c.largeur, couleur);
+    }
 }
 
 ZONE Agrandit(const std::uint8_t* indices, int largeur_image, const ZONE& zone, const CADRAGE& c, const CIBLE& cible) {

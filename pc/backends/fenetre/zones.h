@@ -40,4 +40,8 @@ ZONE Agrandit(const std::uint32_t* image, int largeur_image, const ZONE& zone, c
 ZONE Agrandit(const std::uint8_t* indices, int largeur_image, const ZONE& zone, const CADRAGE& cadrage,
               const CIBLE& cible);
 
+// Peint couleur partout dans cible hors du rectangle dedans (vide : partout) : le fond
+// autour de l'image, sans repasser sur ses pixels.
+void Remplit_autour(const CIBLE& cible, const ZONE& dedans, std::uint32_t couleur);
+
 }  // namespace pc::fenetre

@@ -35,8 +35,10 @@ void* Ouvre_module(const std::vector<std::string>& chemins, const char* point_en
     erreur.clear();
     for (const std::string& chemin : chemins) {
         if (access(chemin.c_str(), F_OK) != 0) continue;
-        // Tout lié tout de suite : un symbole qui manque est un échec ici, pas un arrêt plus tard.
-        void* module = dlopen(chemin.c_str(), RTLD_NOW | RTLD_LOCAL);
+        // Le module lie ses propres symboles au chargement (un manque est un échec ici) ; ceux
+        // des bibliothèques qu'il tire, au premier appel, comme pour un programme qui les lie :
+        // tout lier d'avance coûterait à chaque lancement.
+        void* module = dlopen(chemin.c_str(), RTLD_LAZY | RTLD_LOCAL);
         if (!module) {
             const char* e = dlerror();
             erreur = e ? e : chemin;

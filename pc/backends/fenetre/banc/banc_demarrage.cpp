@@ -5,7 +5,8 @@
 // pendant une partie (la balle lancée par Espace). Plusieurs tours, un tableau en sortie.
 // Usage : bench_fenetre_demarrage [tours] [secondes de jeu] [BRIQUES FENETRE_NUE]
 // (par défaut 7 tours, 3 s, les deux programmes de la construction). Il démarre son propre
-// Xvfb (1024x768, 24 bits, sans gestionnaire de fenêtres) : mêmes conditions à chaque fois.
+// Xvfb (1024x768, 24 bits, sans gestionnaire de fenêtres) : mêmes conditions à chaque fois,
+// un tour de chauffe d'abord, puis l'un et l'autre en premier tour à tour.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -244,9 +245,19 @@ int main(int argc, char** argv) {
     XSetErrorHandler(Ignore_erreur);
     XSelectInput(d, DefaultRootWindow(d), SubstructureNotifyMask);
     SERIE demarrage, rss, fils, demarrage_ref, rss_ref, fils_ref, jeu;
+    // Un tour pour chauffer Xvfb et le cache des fichiers, compté pour aucun des deux ; puis
+    // l'ordre change à chaque tour, pour que ni l'un ni l'autre ne profite d'être le second.
+    Mesure(d, reference, 0);
+    Mesure(d, briques, 0);
     for (int i = 0; i < tours; ++i) {
-        MESURE r = Mesure(d, reference, 0);
-        MESURE b = Mesure(d, briques, secondes);
+        MESURE r, b;
+        if (i % 2 == 0) {
+            r = Mesure(d, reference, 0);
+            b = Mesure(d, briques, secondes);
+        } else {
+            b = Mesure(d, briques, secondes);
+            r = Mesure(d, reference, 0);
+        }
         if (r.demarrage_ms < 0 || b.demarrage_ms < 0) {
             std::fprintf(stderr, "tour %d : pas de première image (%s)\n", i + 1,
                          (r.demarrage_ms < 0 ? reference : briques).c_str());

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
+
+#include "pc/backends/fenetre/rendu.h"
 
 namespace pc::fenetre {
 namespace {
@@ -80,6 +83,84 @@ TEST(Agrandissement, ChaquePixelDevientUnCarreALaPlaceDuCadrageEtLeBordCoupe) {
     EXPECT_EQ(etroite[4], 3u);
     EXPECT_EQ(etroite[3 * 5 + 4], 6u);
     EXPECT_EQ(etroite[5 * 4], 7u);
+}
+
+// L'image attendue dans une cible de l x h, d'après la définition : le pixel (x, y) de la
+// cible montre celui de l'image en ((x - cadrage.x) / k, (y - cadrage.y) / k) s'il est dans
+// la zone, sinon il garde ce qu'il avait.
+std::vector<std::uint32_t> Attendue(const std::vector<std::uint32_t>& image, int largeur_image, const ZONE& z,
+                                    const CADRAGE& c, int l, int h, std::vector<std::uint32_t> avant) {
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < l; ++x) {
+            if (x < c.x || y < c.y) continue;
+            const int ix = (x - c.x) / c.echelle, iy = (y - c.y) / c.echelle;
+            if (ix >= z.x && ix < z.x + z.largeur && iy >= z.y && iy < z.y + z.hauteur)
+                avant[y * l + x] = image[iy * largeur_image + ix];
+        }
+    return avant;
+}
+
+TEST(Agrandissement, ImagesEnCouleursEtIndexeesALEchelleKCoupeesAuBordEtLeNoirAutour) {
+    // Image de 5x3 aux pixels tous différents ; en indices, les mêmes couleurs par la palette.
+    constexpr int LI = 5, HI = 3;
+    std::vector<std::uint8_t> indices(LI * HI);
+    std::vector<std::uint32_t> couleurs(LI * HI);
+    for (int i = 0; i < LI * HI; ++i) {
+        indices[i] = static_cast<std::uint8_t>(i + 1);
+        couleurs[i] = PALETTE_VGA[(i + 1) & 0x0F];
+    }
+    struct {
+        const char* nom;
+        int l, h;
+        CADRAGE cadrage;
+        ZONE zone;
+    } cas[] = {
+        {"échelle 1, toute l'image", LI, HI, {1, 0, 0}, {0, 0, LI, HI}},
+        {"échelle 1, centrée, une zone", 9, 7, {1, 2, 2}, {1, 1, 3, 2}},
+        {"échelle 2, centrée", 13, 8, {2, 1, 1}, {0, 0, LI, HI}},
+        {"échelle 3, coupée au milieu d'un pixel à droite et en bas", 14, 8, {3, 0, 0}, {0, 0, LI, HI}},
+        {"échelle 3, une zone qui touche le bord coupé", 13, 9, {3, 1, 0}, {3, 1, 2, 2}},
+        {"échelle 2, cible plus petite qu'un pixel de l'image", 1, 1, {2, 0, 0}, {0, 0, LI, HI}},
+    };
+    for (const auto& c : cas) {
+        const std::vector<std::uint32_t> avant(c.l * c.h, 0xDEADBEEFu);
+        const std::vector<std::uint32_t> attendue = Attendue(couleurs, LI, c.zone, c.cadrage, c.l, c.h, avant);
+        std::vector<std::uint32_t> de_couleurs = avant, d_indices = avant;
+        const ZONE r1 = Agrandit(couleurs.data(), LI, c.zone, c.cadrage, {de_couleurs.data(), c.l, c.h, c.l});
+        const ZONE r2 = Agrandit(indices.data(), LI, c.zone, c.cadrage, {d_indices.data(), c.l, c.h, c.l});
+        EXPECT_EQ(de_couleurs, attendue) << c.nom;
+        EXPECT_EQ(d_indices, attendue) << c.nom;
+        EXPECT_EQ(r1, r2) << c.nom;
+        // Le rectangle rendu est exactement ce qui a changé.
+        for (int y = 0; y < c.h; ++y)
+            for (int x = 0; x < c.l; ++x) {
+                const bool dedans = x >= r1.x && x < r1.x + r1.largeur && y >= r1.y && y < r1.y + r1.hauteur;
+                EXPECT_EQ(attendue[y * c.l + x] != avant[y * c.l + x], dedans) << c.nom << " " << x << "," << y;
+            }
+        // Puis le fond autour : chaque pixel hors du rectangle est noir, l'image intacte.
+        Remplit_autour({d_indices.data(), c.l, c.h, c.l}, r2, PALETTE_VGA[0]);
+        for (int i = 0; i < c.l * c.h; ++i)
+            EXPECT_EQ(d_indices[i], attendue[i] != avant[i] ? attendue[i] : PALETTE_VGA[0]) << c.nom << " pixel " << i;
+    }
+}
+
+TEST(Agrandissement, LeFondAutourDUnRectangleVideOuDebordantCouvreTouteLaCible) {
+    struct {
+        const char* nom;
+        ZONE dedans;
+        int gardes;  // pixels non peints
+    } cas[] = {
+        {"vide : tout", {}, 0},
+        {"au milieu", {1, 1, 2, 2}, 4},
+        {"débordant : coupé à la cible", {2, 2, 10, 10}, 4},
+        {"plus grand que la cible", {-1, -1, 10, 10}, 16},
+    };
+    for (const auto& c : cas) {
+        std::vector<std::uint32_t> pixels(4 * 4 + 1, 7);
+        Remplit_autour({pixels.data(), 4, 4, 4}, c.dedans, 0);
+        EXPECT_EQ(std::count(pixels.begin(), pixels.end() - 1, 7u), c.gardes) << c.nom;
+        EXPECT_EQ(pixels.back(), 7u) << c.nom << " : écrit au-delà";
+    }
 }
 
 }  // namespace

@@ -93,6 +93,8 @@ TEST(ModuleDl, PremierModuleAccepteEtRaisonsDesAutres) {
         {{absent}, true, false, ""},
         {{illisible}, true, false, "illisible.so"},
         {{vrai}, false, false, "ne convient pas"},
+        // Refusé à l'ouverture, pas arrêté au premier appel.
+        {{PC_MODULE_SYMBOLE_ABSENT}, true, false, "pc_fonction_definie_nulle_part"},
         {{absent, illisible, vrai}, true, true, ""},
     };
     for (const CAS& c : cas) {
