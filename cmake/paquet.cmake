@@ -22,10 +22,10 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 # Les bibliothèques par dpkg-shlibdeps ; les polices de la fenêtre sont dans le programme.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# cairo (relevé F7 de comptes) est ouvert à l'exécution : dpkg-shlibdeps ne le voit pas ;
-# la version est celle de Debian 12, la plus ancienne essayée. lp et les outils de
-# comptabilité ne servent qu'à qui les a.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libcairo2 (>= 1.16), fonts-dejavu-core")
+# cairo (relevé F7 de comptes) et libofx (import d'un relevé OFX) sont ouverts à l'exécution :
+# dpkg-shlibdeps ne les voit pas ; les versions sont celles de Debian 12, les plus anciennes
+# essayées. lp et les outils de comptabilité ne servent qu'à qui les a.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libcairo2 (>= 1.16), libofx7 (>= 1:0.10), fonts-dejavu-core")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "cups-client, hledger, ledger")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 # Sans les informations de débogage de RelWithDebInfo : le paquet reste petit.

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <optional>
 
+#include "comptes/donnees/arrondi.h"
 #include "comptes/donnees/dates_completes.h"
 #include "comptes/entrees/textes_banque.h"
 
@@ -77,7 +78,7 @@ APPARIEMENT Apparie(const std::vector<OPERATION>& operations, const std::vector<
     std::vector<TENUE> tenues;
     for (std::size_t i = 0; i < operations.size(); ++i) {
         const OPERATION& op = operations[i];
-        TENUE t{Date_complete(op.date.Texte(), annee_du_jour), std::llround(op.Montant() * 100.0),
+        TENUE t{Date_complete(op.date.Texte(), annee_du_jour), Arrondi_entier(op.Montant() * 100.0),
                 Nettoie(op.numero.Texte())};
         t.prise = i == 0 && Est_report(op);  // le report n'est pas une opération du relevé
         tenues.push_back(t);
@@ -100,7 +101,7 @@ APPARIEMENT Apparie(const std::vector<OPERATION>& operations, const std::vector<
         }
         // Le même solde d'ouverture, importé une seconde fois, est le report.
         if (l.ouverture && !operations.empty() && Est_report(operations[0]) &&
-            std::llround(operations[0].Montant() * 100.0) == l.centimes) {
+            Arrondi_entier(operations[0].Montant() * 100.0) == l.centimes) {
             ++a.deja_la;
             a.doublons.push_back(&l);
             continue;

@@ -4,8 +4,12 @@
 
 #include <cmath>
 #include <ctime>
+#include <iterator>
+#include <string>
 
+#include "comptes/donnees/arrondi.h"
 #include "comptes/entrees/textes_banque.h"
+#include "pc/programme/bibliotheques.h"
 
 namespace comptes {
 namespace {
@@ -41,7 +45,7 @@ int Operation_lue(const struct OfxTransactionData d, void* donnees) {
     if (!d.amount_valid || !d.date_posted_valid) return 0;
     LIGNE_BANQUE l;
     l.date = Jour(d.date_posted);
-    l.centimes = std::llround(d.amount * 100.0);
+    l.centimes = Arrondi_entier(d.amount * 100.0);
     if (d.fi_id_valid) l.fitid = d.fi_id;
     if (d.check_number_valid) l.numero = d.check_number;
     if (d.transactiontype_valid) l.type = Type(d.transactiontype);
@@ -58,22 +62,61 @@ int Operation_lue(const struct OfxTransactionData d, void* donnees) {
 int Releve_lu(const struct OfxStatementData d, void* donnees) {
     auto& lecture = *static_cast<LECTURE*>(donnees);
     lecture.releve_vu = true;
-    if (d.ledger_balance_valid) lecture.releve.solde = std::llround(d.ledger_balance * 100.0);
+    if (d.ledger_balance_valid) lecture.releve.solde = Arrondi_entier(d.ledger_balance * 100.0);
     return 0;
+}
+
+// libofx (et OpenSP, et la libstdc++ partagée qu'elle tire) ouverte au premier relevé
+// OFX seulement : le registre n'en a pas besoin, il reste léger. De l'en-tête ne servent
+// que les types.
+struct LIBOFX {
+    std::string raison;
+    decltype(&::libofx_get_new_context) nouveau = nullptr;
+    decltype(&::ofx_set_transaction_cb) sur_operation = nullptr;
+    decltype(&::ofx_set_statement_cb) sur_releve = nullptr;
+    decltype(&::libofx_proc_file) lit = nullptr;
+    decltype(&::libofx_free_context) libere = nullptr;
+    int* messages[11] = {};
+};
+
+const LIBOFX& Libofx() {
+    static const LIBOFX l = [] {
+        LIBOFX c;
+        void* b = pc::Ouvre_bibliotheque("libofx.so.7", c.raison);
+        if (!b) return c;
+        const auto symbole = [&](const char* nom) {
+            void* f = pc::Symbole(b, nom);
+            if (!f && c.raison.empty()) c.raison = std::string("libofx.so.7 sans ") + nom;
+            return f;
+        };
+        c.nouveau = reinterpret_cast<decltype(c.nouveau)>(symbole("libofx_get_new_context"));
+        c.sur_operation = reinterpret_cast<decltype(c.sur_operation)>(symbole("ofx_set_transaction_cb"));
+        c.sur_releve = reinterpret_cast<decltype(c.sur_releve)>(symbole("ofx_set_statement_cb"));
+        c.lit = reinterpret_cast<decltype(c.lit)>(symbole("libofx_proc_file"));
+        c.libere = reinterpret_cast<decltype(c.libere)>(symbole("libofx_free_context"));
+        const char* bavards[] = {"ofx_PARSER_msg", "ofx_DEBUG_msg",  "ofx_DEBUG1_msg", "ofx_DEBUG2_msg",
+                                 "ofx_DEBUG3_msg", "ofx_DEBUG4_msg", "ofx_DEBUG5_msg", "ofx_STATUS_msg",
+                                 "ofx_INFO_msg",   "ofx_WARNING_msg", "ofx_ERROR_msg"};
+        for (std::size_t i = 0; i < std::size(bavards); ++i) c.messages[i] = static_cast<int*>(symbole(bavards[i]));
+        return c;
+    }();
+    return l;
 }
 
 }  // namespace
 
 std::variant<RELEVE, ERREUR_RELEVE> Lit_ofx(const std::string& chemin) {
+    const LIBOFX& ofx = Libofx();
+    if (!ofx.raison.empty())
+        return ERREUR_RELEVE{0, "relevés OFX non lus (" + ofx.raison + ") : prenez le QIF ou le CSV de la banque"};
     // libofx parle sur la sortie d'erreur à chaque élément : rien ne doit s'y mêler au rapport.
-    ofx_PARSER_msg = ofx_DEBUG_msg = ofx_DEBUG1_msg = ofx_DEBUG2_msg = ofx_DEBUG3_msg = ofx_DEBUG4_msg =
-        ofx_DEBUG5_msg = ofx_STATUS_msg = ofx_INFO_msg = ofx_WARNING_msg = ofx_ERROR_msg = 0;
+    for (int* bavard : ofx.messages) *bavard = 0;
     LECTURE lecture;
-    LibofxContextPtr contexte = libofx_get_new_context();
-    ofx_set_transaction_cb(contexte, Operation_lue, &lecture);
-    ofx_set_statement_cb(contexte, Releve_lu, &lecture);
-    const int code = libofx_proc_file(contexte, chemin.c_str(), AUTODETECT);
-    libofx_free_context(contexte);
+    LibofxContextPtr contexte = ofx.nouveau();
+    ofx.sur_operation(contexte, Operation_lue, &lecture);
+    ofx.sur_releve(contexte, Releve_lu, &lecture);
+    const int code = ofx.lit(contexte, chemin.c_str(), AUTODETECT);
+    ofx.libere(contexte);
     if (code != 0 || (!lecture.releve_vu && lecture.releve.lignes.empty()))
         return ERREUR_RELEVE{0, "pas un relevé OFX lisible (libofx n'y trouve aucun relevé)"};
     return lecture.releve;

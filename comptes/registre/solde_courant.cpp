@@ -1,5 +1,6 @@
 #include "comptes/registre/solde_courant.h"
 
+#include "comptes/donnees/arrondi.h"
 #include "comptes/donnees/donnees.h"
 #include <cmath>
 
@@ -31,7 +32,7 @@ void Bascule_solde_courant() {
 ecran::TEXTE Texte_solde_courant(int i) {
     // En centimes : la somme de montants à deux décimales reste exacte.
     long long centimes = 0;
-    for (int k = 1; k <= i && k <= registre.nombre; ++k) centimes += std::llround(Montant(Operation(k)) * 100);
+    for (int k = 1; k <= i && k <= registre.nombre; ++k) centimes += Arrondi_entier(Montant(Operation(k)) * 100);
     return Montant_a_l_ecran(static_cast<double>(centimes) / 100);
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "comptes/donnees/arrondi.h"
 #include "comptes/registre/champs.h"
 #include "comptes/registre/messages.h"
 #include "comptes/registre/modifications.h"
@@ -44,7 +45,7 @@ void Coche() {
 
 namespace {
 
-long long Centimes(double montant) { return std::llround(montant * 100); }
+long long Centimes(double montant) { return Arrondi_entier(montant * 100); }
 
 // Le solde du relevé, proposé : Solde Banque plus ce qui est coché. Faux sur Échap.
 bool Demande_solde_releve(double propose, double& releve) {

@@ -8,6 +8,7 @@
 #include <sstream>
 #include <variant>
 
+#include "comptes/donnees/arrondi.h"
 #include "comptes/donnees/echec.h"
 #include "comptes/donnees/fichiers_comptes.h"
 #include "comptes/donnees/registre.h"
@@ -190,7 +191,7 @@ TEXTE Rapport(const DEMANDE& d, const RELEVE& r, const APPARIEMENT& a, const SOL
     o += pc::Cp437("  + pointées X   ") + Texte_montant(avant.pointe) + "  " + Texte_montant(apres.pointe) + "\n";
     if (r.solde) {
         const double releve = static_cast<double>(*r.solde) / 100.0;
-        const std::int64_t ecart = *r.solde - std::llround(apres.pointe * 100.0);
+        const std::int64_t ecart = *r.solde - Arrondi_entier(apres.pointe * 100.0);
         o += pc::Cp437("Solde du relevé ") + exporte::Montant_point(releve) +
              (ecart == 0 ? pc::Cp437(" : égal à Solde Banque + pointées.\n")
                          : pc::Cp437(" : Écart : ") + exporte::Montant_point(static_cast<double>(ecart) / 100.0) + "\n");
