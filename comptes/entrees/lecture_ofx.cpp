@@ -84,20 +84,16 @@ const LIBOFX& Libofx() {
         LIBOFX c;
         void* b = pc::Ouvre_bibliotheque("libofx.so.7", c.raison);
         if (!b) return c;
-        const auto symbole = [&](const char* nom) {
-            void* f = pc::Symbole(b, nom);
-            if (!f && c.raison.empty()) c.raison = std::string("libofx.so.7 sans ") + nom;
-            return f;
-        };
-        c.nouveau = reinterpret_cast<decltype(c.nouveau)>(symbole("libofx_get_new_context"));
-        c.sur_operation = reinterpret_cast<decltype(c.sur_operation)>(symbole("ofx_set_transaction_cb"));
-        c.sur_releve = reinterpret_cast<decltype(c.sur_releve)>(symbole("ofx_set_statement_cb"));
-        c.lit = reinterpret_cast<decltype(c.lit)>(symbole("libofx_proc_file"));
-        c.libere = reinterpret_cast<decltype(c.libere)>(symbole("libofx_free_context"));
+        pc::Charge_symbole(b, "libofx.so.7", "libofx_get_new_context", c.nouveau, c.raison);
+        pc::Charge_symbole(b, "libofx.so.7", "ofx_set_transaction_cb", c.sur_operation, c.raison);
+        pc::Charge_symbole(b, "libofx.so.7", "ofx_set_statement_cb", c.sur_releve, c.raison);
+        pc::Charge_symbole(b, "libofx.so.7", "libofx_proc_file", c.lit, c.raison);
+        pc::Charge_symbole(b, "libofx.so.7", "libofx_free_context", c.libere, c.raison);
         const char* bavards[] = {"ofx_PARSER_msg", "ofx_DEBUG_msg",  "ofx_DEBUG1_msg", "ofx_DEBUG2_msg",
                                  "ofx_DEBUG3_msg", "ofx_DEBUG4_msg", "ofx_DEBUG5_msg", "ofx_STATUS_msg",
                                  "ofx_INFO_msg",   "ofx_WARNING_msg", "ofx_ERROR_msg"};
-        for (std::size_t i = 0; i < std::size(bavards); ++i) c.messages[i] = static_cast<int*>(symbole(bavards[i]));
+        for (std::size_t i = 0; i < std::size(bavards); ++i)
+            pc::Charge_symbole(b, "libofx.so.7", bavards[i], c.messages[i], c.raison);
         return c;
     }();
     return l;

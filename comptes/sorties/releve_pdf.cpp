@@ -27,9 +27,7 @@ CAIRO Ouvre_cairo() {
     CAIRO c;
     void* b = pc::Ouvre_bibliotheque("libcairo.so.2", c.raison);
     if (!b) return c;
-#define CHARGE(f)                                                                  \
-    c.f = reinterpret_cast<decltype(&::f)>(pc::Symbole(b, #f));                   \
-    if (!c.f) c.raison = "libcairo.so.2 sans " #f;
+#define CHARGE(f) pc::Charge_symbole(b, "libcairo.so.2", #f, c.f, c.raison);
     CAIRO_FONCTIONS(CHARGE)
 #undef CHARGE
     return c;

@@ -29,10 +29,7 @@ void Demarre(const char* nom) {
     }
     std::string raison_fenetre;
     if (fenetre::Installe(nom, raison_fenetre)) return;
-    std::fprintf(stderr, "%s : impossible de démarrer, %s, et %s.\n"
-                         "Lancez-le depuis un terminal d'au moins 80 colonnes sur 25 lignes, "
-                         "ou dans une session graphique.\n",
-                 nom, raison.c_str(), raison_fenetre.c_str());
+    Dit_impossible_de_demarrer(nom, raison + ", et " + raison_fenetre);
     std::exit(1);
 }
 

@@ -41,9 +41,7 @@ CAIRO Ouvre_cairo() {
     CAIRO c;
     void* b = Ouvre_bibliotheque("libcairo.so.2", c.raison);
     if (!b) return c;
-#define CHARGE(f)                                                  \
-    c.f = reinterpret_cast<decltype(&::f)>(Symbole(b, #f));       \
-    if (!c.f) c.raison = "libcairo.so.2 sans " #f;
+#define CHARGE(f) Charge_symbole(b, "libcairo.so.2", #f, c.f, c.raison);
     CAIRO_IMAGE(CHARGE)
 #undef CHARGE
     return c;

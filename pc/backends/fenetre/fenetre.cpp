@@ -11,6 +11,7 @@
 #include "pc/backends/hote/horloge_hote.h"
 #include "pc/cp437.h"
 #include "pc/graphique/graphique.h"
+#include "pc/programme/demarrage.h"
 
 namespace pc::fenetre {
 
@@ -84,10 +85,7 @@ void FENETRE::Ouvre_fenetre() {
 
 // Le même avis que quand rien ne s'ouvre au démarrage : la fenêtre n'y est plus essayée.
 void FENETRE::Abandonne_sans_fenetre() {
-    std::fprintf(stderr,
-                 "%s : impossible de démarrer, la fenêtre ne s'ouvre pas (%s).\n"
-                 "Lancez-le depuis un terminal d'au moins 80 colonnes sur 25 lignes, ou dans une session graphique.\n",
-                 titre.c_str(), SDL_GetError());
+    Dit_impossible_de_demarrer(titre.c_str(), std::string("la fenêtre ne s'ouvre pas (") + SDL_GetError() + ")");
     Rend();
     std::exit(1);
 }
