@@ -1,16 +1,21 @@
 #!/usr/bin/env python3
-"""Range ensemble le code qu'un programme texte exécute à son premier écran.
+"""Range ensemble le code qu'un programme exécute à son premier écran.
 
 Le noyau mappe le code par fenêtres de 64 ko autour de chaque page lue : 150 fonctions
 éparses dans un mégaoctet de code en font mapper les deux tiers. Ce script fait tourner le
-programme sous callgrind jusqu'à son premier écran, puis jusqu'au registre d'un compte, et
-écrit les sections de ces fonctions (celles du lieur, -ffunction-sections) dans l'ordre où
-gold doit les mettre (--section-ordering-file). À refaire quand le démarrage change ; une
-section qui n'existe plus est ignorée par le lieur, le programme reste juste.
+programme sous callgrind (comptes : jusqu'à son premier écran, puis jusqu'au registre d'un
+compte ; briques : sa fenêtre, quelques secondes de jeu) et écrit, pour le programme et
+pour chaque module qu'il a ouvert, les sections de ces fonctions (celles du lieur,
+-ffunction-sections) dans l'ordre où gold doit les mettre (--section-ordering-file). À
+refaire quand le démarrage change ; une section qui n'existe plus est ignorée par le
+lieur, le programme reste juste.
 
-    scripts/ordre-du-code.py DOSSIER_DE_CONSTRUCTION [PROGRAMME]  > PROGRAMME/ordre-du-code.txt
+    scripts/ordre-du-code.py DOSSIER_DE_CONSTRUCTION comptes
+    DISPLAY=:N scripts/ordre-du-code.py DOSSIER_DE_CONSTRUCTION briques
 
-Il faut valgrind, et la construction ordinaire (elle écrit la carte du lieur, PROGRAMME.carte).
+Chaque liste va à côté des sources de son objet (ordre-du-code.txt). Il faut valgrind, la
+construction ordinaire (elle écrit la carte du lieur, OBJET.carte) et, pour briques, un
+serveur X.
 """
 import bisect
 import fcntl
@@ -23,6 +28,7 @@ import subprocess
 import sys
 import tempfile
 import termios
+import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "banc"))
 import banc  # noqa: E402  (le compte de 40 opérations du banc)
@@ -39,27 +45,54 @@ def Jusqu_au_calme(maitre, secondes=3.0):
             return
 
 
-def Fonctions_executees(programme, dossier):
-    """Noms (non démêlés) des fonctions du programme, par vidage : premier écran, puis registre."""
-    sortie = os.path.join(dossier, "cg")
+def Vide(pid):
+    subprocess.run(["callgrind_control", "-d", str(pid)], check=True, capture_output=True)
+
+
+def Session_comptes(commande, dossier):
+    """Premier écran, puis le registre du compte du banc."""
+    banc.Prepare_compte(dossier)
     pid, maitre = pty.fork()
     if pid == 0:
         os.chdir(dossier)
         os.environ["TERM"] = "xterm-256color"
-        os.execvp("valgrind", ["valgrind", "-q", "--tool=callgrind", "--demangle=no",
-                               "--callgrind-out-file=" + sortie, programme])
+        os.execvp(commande[0], commande)
     fcntl.ioctl(maitre, termios.TIOCSWINSZ, struct.pack("HHHH", 25, 80, 0, 0))
     Jusqu_au_calme(maitre)
-    subprocess.run(["callgrind_control", "-d", str(pid)], check=True, capture_output=True)
+    Vide(pid)
     os.write(maitre, b"BANC\r")
     Jusqu_au_calme(maitre)
-    subprocess.run(["callgrind_control", "-d", str(pid)], check=True, capture_output=True)
+    Vide(pid)
     os.kill(pid, 9)
     os.waitpid(pid, 0)
     os.close(maitre)
-    vidages = sorted((f for f in os.listdir(dossier) if re.fullmatch(r"cg\.\d+", f)),
-                     key=lambda f: int(f.split(".")[1]))
-    return [Fonctions_du_vidage(os.path.join(dossier, f), programme) for f in vidages]
+
+
+def Partie_briques(commande, dossier):
+    """Sans terminal : la fenêtre, sa première image et quelques secondes de jeu."""
+    p = subprocess.Popen(commande, cwd=dossier, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                         stderr=subprocess.DEVNULL)
+    time.sleep(8)
+    Vide(p.pid)
+    p.kill()
+    p.wait()
+
+
+# programme : (objets dont l'ordre est écrit, ce qu'on lui fait faire)
+SCENARIOS = {
+    "comptes": (["comptes/comptes"], Session_comptes),
+    "briques": (["briques/briques", "pc/backends/fenetre/pc-fenetre.so"], Partie_briques),
+}
+SOURCES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
+
+
+def Vidages(construction, nom, dossier):
+    objets, scenario = SCENARIOS[nom]
+    sortie = os.path.join(dossier, "cg")
+    scenario(["valgrind", "-q", "--tool=callgrind", "--demangle=no", "--callgrind-out-file=" + sortie,
+              os.path.join(construction, objets[0])], dossier)
+    return sorted((os.path.join(dossier, f) for f in os.listdir(dossier) if re.fullmatch(r"cg\.\d+", f)),
+                  key=lambda f: int(f.rsplit(".", 1)[1]))
 
 
 def Fonctions_du_vidage(fichier, programme):
@@ -105,27 +138,32 @@ def Adresses(programme):
     return adresses
 
 
-def main():
-    construction = sys.argv[1]
-    nom = sys.argv[2] if len(sys.argv) > 2 else "comptes"
-    programme = os.path.abspath(os.path.join(construction, nom, nom))
-    sections = Sections_de_la_carte(programme + ".carte")
+def Ordre(objet, vidages):
+    sections = Sections_de_la_carte(objet + ".carte")
     debuts = [s[0] for s in sections]
-    adresses = Adresses(programme)
-    with tempfile.TemporaryDirectory() as dossier:
-        banc.Prepare_compte(dossier)
-        vidages = Fonctions_executees(programme, dossier)
+    adresses = Adresses(objet)
     ordre = []
-    for fonctions in vidages:
-        for f in fonctions:
+    for vidage in vidages:
+        nouvelles = set()
+        for f in Fonctions_du_vidage(vidage, objet):
             k = bisect.bisect_right(debuts, adresses.get(f, -1)) - 1
-            if k < 0 or not sections[k][0] <= adresses[f] < sections[k][0] + sections[k][1]:
-                continue
-            section = sections[k][2]
-            if section not in GENERIQUES and section not in ordre:
-                ordre.append(section)
-    print("\n".join(ordre))
-    print("%d sections pour %s" % (len(ordre), nom), file=sys.stderr)
+            if k >= 0 and sections[k][0] <= adresses[f] < sections[k][0] + sections[k][1]:
+                nouvelles.add(sections[k][2])
+        # Triées : une liste refaite ne change que par ce qui a changé.
+        ordre += sorted(nouvelles - GENERIQUES - set(ordre))
+    return ordre
+
+
+def main():
+    construction, nom = os.path.abspath(sys.argv[1]), sys.argv[2]
+    with tempfile.TemporaryDirectory() as dossier:
+        vidages = Vidages(construction, nom, dossier)
+        for objet in SCENARIOS[nom][0]:
+            ordre = Ordre(os.path.join(construction, objet), vidages)
+            liste = os.path.join(SOURCES, os.path.dirname(objet), "ordre-du-code.txt")
+            with open(liste, "w") as f:
+                f.write("".join(s + "\n" for s in ordre))
+            print("%s : %d sections" % (os.path.relpath(liste, SOURCES), len(ordre)))
 
 
 if __name__ == "__main__":

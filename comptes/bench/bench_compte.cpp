@@ -97,6 +97,20 @@ void Ligne(const char* quoi, const SERIE& mesure, const SERIE& plancher, const c
                 plancher.Mediane(), rapport, rapports.Min(), rapports.Max(), objectif);
 }
 
+// Ce que la sauvegarde paie pour les 3000 fichiers, rapporté à ce que le système lui-même
+// y fait payer au plancher : la part du programme, passage par passage.
+void Ligne_part_du_programme(const SERIE (&sauvegarde)[2], const SERIE (&ecriture)[2]) {
+    const SERIE projet = Rapports_par_passage(sauvegarde[1], sauvegarde[0]);
+    const SERIE systeme = Rapports_par_passage(ecriture[1], ecriture[0]);
+    SERIE parts;
+    for (std::size_t i = 0; i < projet.us.size(); ++i) parts.us.push_back(projet.us[i] / systeme.us[i]);
+    const double p = sauvegarde[1].Mediane() / sauvegarde[0].Mediane(), r = ecriture[1].Mediane() / ecriture[0].Mediane();
+    const char* quoi = "3000 fichiers : part du programme";
+    std::printf("%-44s %9.2f× contre %.2f× pour le système %22.2f (%.2f–%.2f)\n", quoi, p, r, p / r, parts.Min(),
+                parts.Max());
+    std::printf("TABLEAU|%s|%.2f×|le système %.2f×|%.3f|%.3f|%.3f|≤ 1,0×\n", quoi, p, r, p / r, parts.Min(), parts.Max());
+}
+
 // Le dossier de la sauvegarde, et l'usager repris là, hors du temps mesuré.
 void Va_dans(const char* dossier) {
     if (chdir(dossier) != 0) std::abort();
@@ -167,5 +181,6 @@ int main(int argc, char** argv) {
     Ligne("sauvegarde avec 3000 fichiers contre sans", sauvegarde[1], sauvegarde[0], "la même sans eux", "≤ 1,0×");
     // Ce que le système de fichiers lui-même fait payer aux 3000 fichiers, pour juger la ligne d'avant.
     Ligne("à la main, avec 3000 fichiers contre sans", ecriture[1], ecriture[0], "la même sans eux", "(le système)");
+    Ligne_part_du_programme(sauvegarde, ecriture);
     return 0;
 }

@@ -129,14 +129,39 @@ struct REMPLACE {
     OUVERT* o;
     std::string garde;
     bool existait;
+    bool echange;  // l'ancien est sous le nom du provisoire, le nouveau à sa place
 };
 
 // Tous remis comme avant le premier remplacement : ensemble ou pas du tout.
 void Defait(const std::vector<REMPLACE>& faits) {
     for (auto r = faits.rbegin(); r != faits.rend(); ++r) {
-        if (r->existait) r->o->disque->Remplace(r->garde, r->o->nom);
+        if (r->echange && r->o->disque->Echange(r->garde, r->o->nom) == DOS_OK) r->o->disque->Supprime(r->garde);
+        else if (r->existait) r->o->disque->Remplace(r->garde, r->o->nom);
         else r->o->disque->Supprime(r->o->nom);
     }
+}
+
+// Le provisoire à la place de son nom ; garder : l'ancien reste, pour être remis si un
+// suivant échoue. Échanger les deux noms le garde sans en créer un troisième (un
+// changement de dossier de moins, qui compte dans un grand dossier).
+int Met_en_place(OUVERT* o, bool garder, REMPLACE& fait) {
+    if (garder) {
+        const int echange = o->disque->Echange(o->provisoire, o->nom);
+        if (echange == DOS_OK) {
+            fait.garde = o->provisoire;
+            fait.existait = fait.echange = true;
+            return DOS_OK;
+        }
+        if (echange != DOS_FONCTION_INVALIDE && echange != DOS_FICHIER_INTROUVABLE) return echange;
+        if (echange == DOS_FONCTION_INVALIDE) {
+            const int garde = o->disque->Garde(o->nom, fait.garde);
+            fait.existait = garde == DOS_OK;
+            if (garde != DOS_OK && garde != DOS_FICHIER_INTROUVABLE) return garde;
+        }
+    }
+    const int code = o->disque->Remplace(o->provisoire, o->nom);
+    if (code != DOS_OK && fait.existait) o->disque->Supprime(fait.garde);
+    return code;
 }
 
 std::size_t Dernier_a_cote(std::span<const FICHIER_DOS> fichiers) {
@@ -357,18 +382,10 @@ int Dos_ferme_ensemble(std::span<const FICHIER_DOS> fichiers, std::size_t& en_ec
         OUVERT* o = Trouve(fichiers[i]);
         if (o->provisoire.empty()) continue;
         en_echec = i;
-        REMPLACE fait{o, {}, false};
+        REMPLACE fait{o, {}, false, false};
         // Un suivant peut encore échouer : l'ancien est gardé pour être remis.
-        if (i != dernier) {
-            const int garde = o->disque->Garde(o->nom, fait.garde);
-            fait.existait = garde == DOS_OK;
-            if (garde != DOS_OK && garde != DOS_FICHIER_INTROUVABLE) code = garde;
-        }
-        if (code == DOS_OK) code = o->disque->Remplace(o->provisoire, o->nom);
-        if (code != DOS_OK) {
-            if (fait.existait) o->disque->Supprime(fait.garde);
-            break;
-        }
+        code = Met_en_place(o, i != dernier, fait);
+        if (code != DOS_OK) break;
         faits.push_back(std::move(fait));
         o->provisoire.clear();
         const std::string dossier = o->nom.substr(0, o->nom.rfind('/') + 1);

@@ -13,6 +13,7 @@ namespace pc {
 
 // Codes rendus.
 constexpr int DOS_OK = 0;
+constexpr int DOS_FONCTION_INVALIDE = 1;
 constexpr int DOS_FICHIER_INTROUVABLE = 2;
 constexpr int DOS_CHEMIN_INTROUVABLE = 3;
 constexpr int DOS_TROP_DE_FICHIERS = 4;

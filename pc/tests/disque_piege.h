@@ -26,6 +26,8 @@ public:
     std::chrono::milliseconds attente_remplace{0};
     int code_remplace = 0;
     std::string remplace_en_panne;
+    // Un système de fichiers qui ne sait pas échanger deux noms.
+    bool sans_echange = false;
 
     std::int64_t octets_ecrits = 0;
 
@@ -53,9 +55,12 @@ public:
         return reel.Cree_a_cote(nom, p, provisoire, cible, modele);
     }
     int Garde(const std::string& nom, std::string& garde) override { return reel.Garde(nom, garde); }
+    int Echange(const std::string& de, const std::string& vers) override {
+        if (int code = Panne_de_remplacement(vers)) return code;
+        return sans_echange ? pc::DOS_FONCTION_INVALIDE : reel.Echange(de, vers);
+    }
     int Remplace(const std::string& de, const std::string& vers) override {
-        if (attente_remplace.count() > 0) std::this_thread::sleep_for(attente_remplace);
-        if (code_remplace != 0 && vers.ends_with(remplace_en_panne)) return code_remplace;
+        if (int code = Panne_de_remplacement(vers)) return code;
         return reel.Remplace(de, vers);
     }
     int Synchronise_dossier(const std::string& nom) override { return reel.Synchronise_dossier(nom); }
@@ -73,6 +78,11 @@ public:
     }
 
 private:
+    int Panne_de_remplacement(const std::string& vers) const {
+        if (attente_remplace.count() > 0) std::this_thread::sleep_for(attente_remplace);
+        return code_remplace != 0 && vers.ends_with(remplace_en_panne) ? code_remplace : 0;
+    }
+
     pc::DISQUE& reel;
 };
 

@@ -75,15 +75,19 @@ TEST(Pannes, UneSauvegardeQuiEchoueNeLaisseRienDeTronque) {
 }
 
 // Le compte qui ne peut pas prendre sa place après sa copie (renommage en
-// échec) : la copie est remise comme avant, ou retirée si elle n'existait pas.
+// échec) : la copie est remise comme avant, ou retirée si elle n'existait pas ;
+// qu'elle ait été gardée par un échange de noms ou par un second nom.
 TEST(Pannes, LaCopieEtLeCompteChangentEnsembleOuPasDuTout) {
     const std::string ancien = essais::Compte(20, "93"), ancienne_copie = essais::Compte(3, "93");
+    for (bool sans_echange : {false, true})
     for (bool copie : {true, false}) {
+        SCOPED_TRACE(std::string(sans_echange ? "sans échange" : "échange") + (copie ? ", copie" : ", sans copie"));
         SEANCE s("ABC");
         essais::DOSSIER_ETAT etat;
         Ecrit_fichier("ABC.$1", ancien);
         if (copie) Ecrit_fichier("ABC.$1s", ancienne_copie);
         essais::DISQUE_PIEGE piege(pc::Disque());
+        piege.sans_echange = sans_echange;
         piege.code_remplace = pc::DOS_DEFAUT_ECRITURE;
         piege.remplace_en_panne = "ABC.$1";
         EXPECT_EQ(s.Execute([] {
@@ -101,6 +105,32 @@ TEST(Pannes, LaCopieEtLeCompteChangentEnsembleOuPasDuTout) {
                                                         : std::vector<std::string>{"ABC.$1"};
         EXPECT_EQ(essais::Fichiers_du_dossier(), attendus);
         EXPECT_EQ(etat.Sauvetages().size(), 1u);
+    }
+}
+
+// Réussie, par un échange de noms ou par un second nom : l'ancien compte devient la
+// copie, le registre le compte, et rien d'autre ne reste dans le dossier.
+TEST(Pannes, UneSauvegardeReussieRemplaceLaCopieSansReste) {
+    const std::string ancien = essais::Compte(20, "93");
+    for (bool sans_echange : {false, true}) {
+        SCOPED_TRACE(sans_echange ? "sans échange" : "échange");
+        SEANCE s("ABC");
+        Ecrit_fichier("ABC.$1", ancien);
+        Ecrit_fichier("ABC.$1s", essais::Compte(3, "93"));
+        essais::DISQUE_PIEGE piege(pc::Disque());
+        piege.sans_echange = sans_echange;
+        std::string nouveau;
+        s.Execute([&] {
+            Charge_compte(1);
+            Operation(2).tiers.Fixe("Nouveau");
+            Sauve_compte();
+            nouveau = Contenu("ABC.$1");
+            pc::Termine(0);
+        });
+        EXPECT_EQ(Contenu("ABC.$1s"), ancien);
+        EXPECT_NE(nouveau, ancien);
+        EXPECT_NE(nouveau.find("Nouveau"), std::string::npos);
+        EXPECT_EQ(essais::Fichiers_du_dossier(), (std::vector<std::string>{"ABC.$1", "ABC.$1s"}));
     }
 }
 

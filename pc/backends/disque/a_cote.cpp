@@ -157,6 +157,18 @@ int DISQUE_POSIX::Garde(const std::string& nom, std::string& garde) {
     return ACCES_REFUSE;
 }
 
+int DISQUE_POSIX::Echange(const std::string& de, const std::string& vers) {
+#ifdef RENAME_EXCHANGE
+    if (renameat2(AT_FDCWD, Chemin(de).c_str(), AT_FDCWD, Chemin(vers).c_str(), RENAME_EXCHANGE) == 0) return 0;
+    if (errno == EINVAL || errno == ENOSYS || errno == ENOTSUP) return 1;
+    return errno == ENOENT ? 2 : Code_ouverture(errno);
+#else
+    (void)de;
+    (void)vers;
+    return 1;
+#endif
+}
+
 int DISQUE_POSIX::Remplace(const std::string& de, const std::string& vers) {
     if (rename(Chemin(de).c_str(), Chemin(vers).c_str()) != 0) return Code_ouverture(errno);
     return 0;

@@ -26,6 +26,7 @@ public:
     int Cree_a_cote(const std::string& nom, POIGNEE& poignee, std::string& provisoire, std::string& cible,
                     const std::string& modele) override;
     int Garde(const std::string& nom, std::string& garde) override;
+    int Echange(const std::string& de, const std::string& vers) override;
     int Remplace(const std::string& de, const std::string& vers) override;
     int Synchronise_dossier(const std::string& nom) override;
     int Supprime(const std::string& nom) override;
