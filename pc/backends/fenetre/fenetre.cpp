@@ -76,7 +76,6 @@ void FENETRE::Ouvre_fenetre() {
         return;
     }
     if (montre_texte) Surveille_perte_affichage();
-    SDL_SetWindowMinimumSize(fenetre, LARGEUR_GRAPHIQUE, hauteur);
     cadrage = {k, 0, 0};
     hauteur_image = hauteur;
     SDL_StartTextInput();
@@ -104,7 +103,7 @@ void FENETRE::Ferme_fenetre() {
     graphique_montre.clear();
     image.clear();
     hauteur_image = largeur_surface = hauteur_surface = 0;
-    cadence_lue = false;
+    premiere_image_montree = false;
     balayage_en_attente = AUCUN;
 }
 

@@ -92,6 +92,7 @@ private:
     CIBLE Cible(SDL_Surface* surface);
     ZONE Agrandit_montre(const ZONE& zone, const CIBLE& cible) const;
     void Fin_envoi(SDL_Surface* surface, const std::vector<SDL_Rect>& rectangles);
+    void Apres_premiere_image();
     std::int64_t Prochaine_echeance(std::int64_t t) const;
 
     std::string titre;
@@ -103,7 +104,7 @@ private:
     // pour des images qui changent par petits bouts).
     int video = 0;  // 0 pas essayé, 1 prêt, -1 impossible
     bool exigee = false;
-    bool cadence_lue = false;  // la fréquence de l'écran, lue après la première image
+    bool premiere_image_montree = false;  // la fréquence de l'écran et la taille mini viennent après
     SDL_Window* fenetre = nullptr;
     SDL_Surface* relais = nullptr;  // si la surface n'est pas en 32 bits RVB
     int largeur_surface = 0, hauteur_surface = 0;

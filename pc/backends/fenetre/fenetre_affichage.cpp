@@ -84,15 +84,20 @@ void FENETRE::Fin_envoi(SDL_Surface* s, const std::vector<SDL_Rect>& rectangles)
         for (SDL_Rect r : rectangles) SDL_BlitSurface(relais, &r, s, &r);
     }
     SDL_UpdateWindowSurfaceRects(fenetre, rectangles.data(), static_cast<int>(rectangles.size()));
-    // Elle ne règle que l'image suivante : la demander au serveur n'a pas à retarder la première.
-    if (!cadence_lue) {
-        cadence_lue = true;
-        SDL_DisplayMode mode;
-        if (SDL_GetWindowDisplayMode(fenetre, &mode) == 0 && mode.refresh_rate > 0)
-            intervalle_image_us = 1000000 / mode.refresh_rate;
-    }
+    if (!premiere_image_montree) Apres_premiere_image();
     for (const SDL_Rect& r : rectangles) pixels_envoyes += static_cast<std::uint64_t>(r.w) * r.h;
     ++images;
+}
+
+// Ce qui ne règle que la suite : la fréquence de l'écran (l'image suivante) et la taille
+// mini (quand on la rétrécira). Les demander au serveur, l'attendre pour la taille (SDL
+// vérifie qu'elle a pris) coûtent des allers-retours qui n'ont pas à retarder la première.
+void FENETRE::Apres_premiere_image() {
+    premiere_image_montree = true;
+    SDL_SetWindowMinimumSize(fenetre, LARGEUR_IMAGE, hauteur_image);
+    SDL_DisplayMode mode;
+    if (SDL_GetWindowDisplayMode(fenetre, &mode) == 0 && mode.refresh_rate > 0)
+        intervalle_image_us = 1000000 / mode.refresh_rate;
 }
 
 bool FENETRE::Envoie_tout(const std::uint8_t* indices) {

@@ -95,6 +95,19 @@ TEST_F(PRESENTATION, RienNePartQuandRienNeChangeEtUnPetitDessinEnvoiePeu) {
     EXPECT_EQ(Differences(), 0);
 }
 
+// La taille mini vient après la première image (ses allers-retours au serveur ne la
+// retardent pas), mais elle vient : la fenêtre ne se rétrécit pas sous l'image.
+TEST_F(PRESENTATION, LaTailleMiniEstPoseeDesLaPremiereImage) {
+    SDL_Window* w = nullptr;
+    for (Uint32 id = 1; id < 1000 && !w; ++id) w = SDL_GetWindowFromID(id);
+    ASSERT_NE(w, nullptr);
+    Presente();
+    int l = 0, h = 0;
+    SDL_GetWindowMinimumSize(w, &l, &h);
+    EXPECT_EQ(l, LARGEUR_GRAPHIQUE);
+    EXPECT_EQ(h, HAUTEUR_GRAPHIQUE);
+}
+
 // Sans terminal, la fenêtre montre le texte : les 25 lignes en 8x16, envoyées par morceaux.
 TEST(PRESENTATION_TEXTE, ChaqueEcranEnvoyeParMorceauxEgaleLEcranEntier) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
