@@ -1,6 +1,6 @@
-// Le programme tué d'un SIGKILL à des instants au hasard pendant ses sauvegardes :
-// chaque fichier reste une version entière, l'ancienne ou la nouvelle, et le
-// démarrage suivant marche.
+// Le programme tué d'un SIGKILL à des instants au hasard pendant ses sauvegardes, ou le
+// courant coupé à chaque instant de l'une d'elles : chaque fichier reste une version
+// entière, l'ancienne ou la nouvelle, et le démarrage suivant marche.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -10,11 +10,14 @@
 #include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <random>
 #include <set>
 #include <thread>
 
 #include "comptes/tests/essais_comptes.h"
+#include "pc/tests/disque_journal.h"
+#include "pc/tests/disque_piege.h"
 
 namespace {
 
@@ -103,6 +106,89 @@ TEST(Coupures, TueAuHasardPendantLesSauvegardesChaqueFichierResteEntier) {
     }), 0) << s.simule.rapport_de_fin;
     EXPECT_TRUE(comptes_possibles.count(Contenu("ABC.$1")));
     EXPECT_EQ(essais::Fichiers_du_dossier(), (std::vector<std::string>{"ABC.$1", "ABC.$1s", "ABC.bib"}));
+}
+
+void Met_en_registre(const VERSION& v) {
+    registre.nombre = static_cast<std::int16_t>(v.compte.size() / TAILLE_OPERATION);
+    std::memcpy(&Operation(1), v.compte.data(), v.compte.size());
+    liste.nb_comptes = static_cast<std::int16_t>(v.noms.size() / 9);
+    for (int n = 0; n < liste.nb_comptes; ++n)
+        liste.noms[static_cast<std::size_t>(n)] = v.noms.substr(static_cast<std::size_t>(n) * 9 + 1, 5);
+}
+
+// Le courant coupé avant chaque écriture, mise sur disque ou changement de nom d'une
+// sauvegarde du compte puis des noms, et chaque fois de plusieurs façons dont le disque a pu
+// la garder (disque_journal.h) : compte, copie et noms sont des versions entières ; la copie
+// n'est jamais le nouveau compte, et un nouveau compte vient avec la copie de l'ancien ; ce
+// qui est dit sauvé le reste ; le démarrage suivant lit tout, sauve, et ne laisse aucun
+// provisoire.
+TEST(Coupures, LeCourantCoupeAChaqueInstantDUneSauvegardeNeLaisseQueDesVersionsEntieres) {
+    const std::vector<VERSION> versions = Versions();
+    const VERSION &ancienne = versions[0], &nouvelle = versions[1];
+    const std::string ancienne_copie = essais::Compte(3, "93");
+    const unsigned graine = std::random_device{}();
+    std::mt19937 hasard{graine};
+    int coupures = 0, demarrages = 0;
+    for (bool sans_echange : {false, true})
+    for (bool copie : {true, false}) {
+        SCOPED_TRACE(std::string(copie ? "avec" : "sans") + " copie de secours, " +
+                     (sans_echange ? "sans échange de noms" : "par échange de noms") + ", graine " + std::to_string(graine));
+        std::vector<std::map<std::string, std::string>> etats;
+        {
+            essais::SEANCE s("ABC");
+            Ecrit_fichier("ABC.$1", ancienne.compte);
+            Ecrit_fichier("ABC.bib", ancienne.noms);
+            if (copie) Ecrit_fichier("ABC.$1s", ancienne_copie);
+            essais::DISQUE_JOURNAL journal(pc::Disque());
+            essais::DISQUE_PIEGE piege(journal);
+            piege.sans_echange = sans_echange;
+            ASSERT_EQ(s.Execute([&] {
+                Charge_compte(1);
+                Met_en_registre(nouvelle);
+                Sauve_compte();
+                Ecrit_noms();
+            }), 0) << s.simule.rapport_de_fin;
+            ASSERT_GT(journal.evenements.size(), 8u);
+            // Sauvegarde dite faite : elle survit à la coupure qui suit.
+            for (int façon = 0; façon < 20; ++façon) {
+                const auto apres = journal.Apres_coupure(journal.evenements.size(), hasard);
+                ASSERT_EQ(apres.count("ABC.$1"), 1u);
+                EXPECT_EQ(apres.at("ABC.$1"), nouvelle.compte);
+                EXPECT_EQ(apres.count("ABC.$1s") ? apres.at("ABC.$1s") : "", ancienne.compte);
+                EXPECT_EQ(apres.count("ABC.bib") ? apres.at("ABC.bib") : "", nouvelle.noms);
+            }
+            for (std::size_t k = 0; k <= journal.evenements.size(); ++k)
+                for (int façon = 0; façon < 50; ++façon) etats.push_back(journal.Apres_coupure(k, hasard));
+        }
+        for (const auto& fichiers : etats) {
+            ++coupures;
+            auto contenu = [&](const char* nom) { return fichiers.count(nom) ? fichiers.at(nom) : std::string("(absent)"); };
+            const std::string compte = contenu("ABC.$1"), secours = contenu("ABC.$1s"), noms = contenu("ABC.bib");
+            ASSERT_TRUE(compte == ancienne.compte || compte == nouvelle.compte) << "coupure " << coupures;
+            ASSERT_TRUE(noms == ancienne.noms || noms == nouvelle.noms) << "coupure " << coupures;
+            ASSERT_TRUE(secours == ancienne.compte || secours == (copie ? ancienne_copie : "(absent)"))
+                << "coupure " << coupures << ", copie de " << secours.size() << " octets";
+            if (compte == nouvelle.compte) {
+                ASSERT_EQ(secours, ancienne.compte) << "coupure " << coupures;
+            }
+        }
+        // Le démarrage d'après, sur une coupure sur dix (toutes se ressemblent beaucoup).
+        for (std::size_t i = 0; i < etats.size(); i += 10) {
+            essais::SEANCE s("ABC");
+            for (const auto& [nom, octets] : etats[i]) Ecrit_fichier(nom, octets);
+            ASSERT_EQ(s.Execute([] {
+                Lit_noms();
+                Charge_compte(1);
+                Sauve_compte();
+                Ecrit_noms();
+            }), 0) << "coupure " << i << " : " << s.simule.rapport_de_fin;
+            for (const std::string& nom : essais::Fichiers_du_dossier())
+                ASSERT_FALSE(nom.ends_with(".provisoire")) << "coupure " << i << " : " << nom;
+            ++demarrages;
+        }
+    }
+    RecordProperty("coupures", coupures);
+    RecordProperty("demarrages", demarrages);
 }
 
 // Deux programmes qui sauvent le même compte au même moment (sans verrou, comme

@@ -53,8 +53,10 @@ int Cible(const std::string& chemin, std::string& cible) {
 std::string Prefixe_provisoire(const std::string& base) { return "." + base + "."; }
 
 // Les provisoires d'un processus mort (tué pendant une sauvegarde) sont jetés ;
-// ceux d'un processus vivant sont à lui.
-void Nettoie_restes(const std::string& dossier, const std::string& base) {
+// ceux d'un processus vivant sont à lui. les_miens : ceux qui portent notre numéro
+// aussi, quand nous n'en avons encore fait aucun (après une coupure de courant, le
+// programme relancé peut reprendre le numéro de celui qui les a laissés).
+void Nettoie_restes(const std::string& dossier, const std::string& base, bool les_miens) {
     DIR* d = opendir(dossier.c_str());
     if (d == nullptr) return;
     const std::string prefixe = Prefixe_provisoire(base);
@@ -64,7 +66,7 @@ void Nettoie_restes(const std::string& dossier, const std::string& base) {
         if (nom.size() <= prefixe.size() + suffixe.size() || nom.compare(0, prefixe.size(), prefixe) != 0) continue;
         if (nom.compare(nom.size() - suffixe.size(), suffixe.size(), suffixe) != 0) continue;
         const long pid = std::strtol(nom.c_str() + prefixe.size(), nullptr, 10);
-        if (pid <= 0 || (kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH))
+        if (pid <= 0 || (les_miens && pid == getpid()) || (kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH))
             unlinkat(dirfd(d), nom.c_str(), 0);
     }
     closedir(d);
@@ -126,7 +128,7 @@ int DISQUE_POSIX::Cree_a_cote(const std::string& nom, POIGNEE& poignee, std::str
     if (int code = posix::Verifie_ecriture_permise(cible)) return code;
     const auto [dossier_cible, base] = Coupe_chemin(cible);
     if (int code = Dossier_inscriptible(dossier_cible)) return code;
-    if (Premiere_fois(dossier_cible, base)) Nettoie_restes(dossier_cible, base);
+    if (Premiere_fois(dossier_cible, base)) Nettoie_restes(dossier_cible, base, true);
     for (int essai = 0; essai < ESSAIS_DE_NOM; ++essai) {
         provisoire = dossier_cible + "/" + Prefixe_provisoire(base) + std::to_string(getpid()) + "-" + Au_hasard() +
                      SUFFIXE;
@@ -140,7 +142,7 @@ int DISQUE_POSIX::Cree_a_cote(const std::string& nom, POIGNEE& poignee, std::str
         }
         if (errno != EEXIST && errno != EINTR) return Code_ouverture(errno);
         // Un nom déjà pris : peut-être le reste d'un processus mort au même numéro.
-        if (errno == EEXIST) Nettoie_restes(dossier_cible, base);
+        if (errno == EEXIST) Nettoie_restes(dossier_cible, base, false);
     }
     return ACCES_REFUSE;
 }
