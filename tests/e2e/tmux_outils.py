@@ -53,8 +53,12 @@ class TMUX:
         self.env.update(env or {})
         self.dossier = tempfile.mkdtemp(prefix="e2e-")
         self.configuration = os.path.join(self.dossier, ".tmux.conf")
+        # La commande du panneau passe par bash, quel que soit le shell de l'usager : Ctrl+\
+        # tapé envoie SIGQUIT à tout le groupe du terminal, et bash l'ignore toujours (dash en
+        # mourrait, sans écrire le statut du programme) ; comme devant un vrai shell.
         with open(self.configuration, "w") as f:
             f.write("set -s escape-time 0\nset -g remain-on-exit on\n"
+                    "set -g default-shell /bin/bash\n"
                     "set -g default-terminal tmux-256color\nset -g status off\n")
 
     def __enter__(self):
