@@ -43,8 +43,9 @@ public:
     // s'il est remplacé ; 2 si nom n'existe pas.
     virtual int Garde(const std::string& nom, std::string& garde) = 0;
     // Met de à la place de vers et l'ancien vers sous le nom de, d'un seul coup : l'ancien
-    // reste gardé sans nom de plus. 2 si vers n'existe pas ; 1 si le système de fichiers
-    // ne sait pas échanger deux noms (alors Garde puis Remplace).
+    // reste gardé sans nom de plus. 2 si vers n'existe pas ; 1 si l'échange ne se fait pas
+    // (système de fichiers qui ne sait pas, ou autre erreur : alors Garde puis Remplace,
+    // qui disent la leur).
     virtual int Echange(const std::string& /*de*/, const std::string& /*vers*/) { return 1; }
     // Remplace vers par de d'un seul coup ; Synchronise_dossier rend le nouveau nom durable.
     virtual int Remplace(const std::string& de, const std::string& vers) = 0;

@@ -162,8 +162,9 @@ int DISQUE_POSIX::Garde(const std::string& nom, std::string& garde) {
 int DISQUE_POSIX::Echange(const std::string& de, const std::string& vers) {
 #ifdef RENAME_EXCHANGE
     if (renameat2(AT_FDCWD, Chemin(de).c_str(), AT_FDCWD, Chemin(vers).c_str(), RENAME_EXCHANGE) == 0) return 0;
-    if (errno == EINVAL || errno == ENOSYS || errno == ENOTSUP) return 1;
-    return errno == ENOENT ? 2 : Code_ouverture(errno);
+    // Un système qui ne sait pas échanger le dit de plusieurs façons (EINVAL, ENOSYS,
+    // EXDEV...) : le lien d'avant s'y essaie, et dit lui-même une vraie erreur.
+    return errno == ENOENT ? 2 : 1;
 #else
     (void)de;
     (void)vers;
