@@ -8,6 +8,7 @@ et la feuille finale sont connus. Le joueur garde chaque premier lancer et rempl
 feuille de haut en bas ; la partie finit par « N », avec le statut 0 et un terminal propre.
 """
 
+import glob
 import os
 import sys
 import time
@@ -18,6 +19,11 @@ from tmux_outils import ANSI_DU_PC, TMUX, Temps_cpu  # noqa: E402
 
 PROGRAMME = None
 HEURE = "2026-12-22 13:45:27"
+# libfaketime préchargée plutôt que son lanceur faketime : celui-ci pose un sémaphore nommé par
+# son numéro de processus, laissé derrière lui quand tmux le tue, et un lanceur plus tard au
+# même numéro refuse de démarrer (« sem_open: File exists »).
+DATE_FIGEE = "LD_PRELOAD=%s FAKETIME_DONT_FAKE_MONOTONIC=1 FAKETIME='%s'" % (
+    glob.glob("/usr/lib/*/faketime/libfaketime.so.1")[0], HEURE)
 
 FEUILLE_FINALE = {
     1: "             ╒═══╤═══╤═══╤═══╤═══╤═══╕",
@@ -70,8 +76,7 @@ class PARTIE(unittest.TestCase):
         with TMUX() as t:
             t.lance_shell()
             t.commande_shell("clear; echo AVANT-YAMS; stty -g > avant; "
-                             "FAKETIME_DONT_FAKE_MONOTONIC=1 faketime -f '%s' %s; "
-                             "echo statut=$?; stty -g > apres" % (HEURE, PROGRAMME))
+                             "%s %s; echo statut=$?; stty -g > apres" % (DATE_FIGEE, PROGRAMME))
             self.aide_et_feuille(t)
             self.repos_en_attente(t)
             self.joueurs(t)
@@ -81,8 +86,7 @@ class PARTIE(unittest.TestCase):
     def test_pas_a_pas_l_ordinateur_repond_aux_questions(self):
         with TMUX() as t:
             t.lance_shell()
-            t.commande_shell("FAKETIME_DONT_FAKE_MONOTONIC=1 faketime -f '%s' %s --pas-a-pas"
-                             % (HEURE, PROGRAMME))
+            t.commande_shell("%s %s --pas-a-pas" % (DATE_FIGEE, PROGRAMME))
             self.aide_et_feuille(t)
             t.touches("1")
             Attend_ligne(t, 25, "VOULEZ-VOUS JOUER CONTRE MOI?  O/N")
