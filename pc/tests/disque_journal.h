@@ -16,12 +16,11 @@
 #include <string>
 #include <vector>
 
-#include "pc/fichiers/disque.h"
-#include "pc/fichiers/fichiers_dos.h"
+#include "pc/tests/disque_relais.h"
 
 namespace essais {
 
-class DISQUE_JOURNAL : public pc::DISQUE {
+class DISQUE_JOURNAL : public DISQUE_RELAIS {
 public:
     struct EVENEMENT {
         enum GENRE { NOMS, ECRIT, TRONQUE, CONTENU_SUR_DISQUE, DOSSIER_SUR_DISQUE } genre;
@@ -30,7 +29,7 @@ public:
         std::string octets;  // ECRIT : ce qui s'ajoute
     };
 
-    explicit DISQUE_JOURNAL(pc::DISQUE& reel) : reel(reel) {
+    explicit DISQUE_JOURNAL(pc::DISQUE& reel) : DISQUE_RELAIS(reel) {
         for (const auto& e : std::filesystem::directory_iterator("."))
             if (e.is_regular_file()) {
                 const int f = Nouveau();
@@ -39,9 +38,7 @@ public:
                 noms[e.path().filename().string()] = f;
             }
         noms_initiaux = noms;
-        pc::Installe_disque(this);
     }
-    ~DISQUE_JOURNAL() override { pc::Installe_disque(nullptr); }
 
     std::vector<EVENEMENT> evenements;
 
@@ -75,8 +72,6 @@ public:
         return fichiers;
     }
 
-    int Liste(std::vector<std::string>& n) override { return reel.Liste(n); }
-    bool Existe(const std::string& nom) override { return reel.Existe(nom); }
     int Ouvre(const std::string& nom, pc::MODE_DOS mode, POIGNEE& p) override {
         const int code = reel.Ouvre(nom, mode, p);
         if (code == 0) poignees[p] = Fichier_de(nom);
@@ -95,14 +90,12 @@ public:
         }
         return 0;
     }
-    int Lit(POIGNEE p, void* t, std::size_t n, std::size_t& lus) override { return reel.Lit(p, t, n, lus); }
     int Ecrit(POIGNEE p, const void* t, std::size_t n, std::size_t& ecrits) override {
         const int code = reel.Ecrit(p, t, n, ecrits);
         if (ecrits > 0 && poignees.count(p))
             evenements.push_back({EVENEMENT::ECRIT, {}, poignees[p], std::string(static_cast<const char*>(t), ecrits)});
         return code;
     }
-    int Taille(POIGNEE p, std::uint64_t& t) override { return reel.Taille(p, t); }
     int Synchronise(POIGNEE p) override {
         const int code = reel.Synchronise(p);
         if (code == 0 && poignees.count(p)) evenements.push_back({EVENEMENT::CONTENU_SUR_DISQUE, {}, poignees[p], {}});
@@ -158,16 +151,6 @@ public:
         }
         return code;
     }
-    int Ecriture_possible(const std::string& nom) override { return reel.Ecriture_possible(nom); }
-    int Verrouille(const std::string& nom, const std::string& modele, bool attendre, POIGNEE& p,
-                   long& detenteur) override {
-        return reel.Verrouille(nom, modele, attendre, p, detenteur);
-    }
-    bool Verrou_en_place(const std::string& nom, POIGNEE p) override { return reel.Verrou_en_place(nom, p); }
-    void Deverrouille(POIGNEE p) override { reel.Deverrouille(p); }
-    int Sauvetage(const std::string& nom, const void* o, std::size_t n, std::string& chemin) override {
-        return reel.Sauvetage(nom, o, n, chemin);
-    }
 
 private:
     static std::string Base(const std::string& nom) { return std::filesystem::path(nom).filename().string(); }
@@ -186,7 +169,6 @@ private:
         evenements.push_back({EVENEMENT::NOMS, noms, -1, {}});
     }
 
-    pc::DISQUE& reel;
     int prochain = 0;
     std::map<std::string, int> noms, noms_initiaux;
     std::map<int, std::string> initiaux;
