@@ -18,31 +18,22 @@ construction ordinaire (elle écrit la carte du lieur, OBJET.carte) et, pour bri
 serveur X.
 """
 import bisect
-import fcntl
 import os
-import pty
 import re
-import select
-import struct
 import subprocess
 import sys
 import tempfile
-import termios
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "banc"))
-import banc  # noqa: E402  (le compte de 40 opérations du banc)
+import banc  # noqa: E402  (le compte de 40 opérations du banc, son pseudo-terminal de 80x25)
 
 GENERIQUES = {".text", ".text.startup", ".text.unlikely", ".text.hot", ".text.exit"}
 
 
 def Jusqu_au_calme(maitre, secondes=3.0):
-    while select.select([maitre], [], [], secondes)[0]:
-        try:
-            if not os.read(maitre, 65536):
-                return
-        except OSError:
-            return
+    while banc.Lit(maitre, secondes):  # rien pendant secondes (None), ou terminal fermé (b"")
+        pass
 
 
 def Vide(pid):
@@ -52,19 +43,14 @@ def Vide(pid):
 def Session_comptes(commande, dossier):
     """Premier écran, puis le registre du compte du banc."""
     banc.Prepare_compte(dossier)
-    pid, maitre = pty.fork()
-    if pid == 0:
-        os.chdir(dossier)
-        os.environ["TERM"] = "xterm-256color"
-        os.execvp(commande[0], commande)
-    fcntl.ioctl(maitre, termios.TIOCSWINSZ, struct.pack("HHHH", 25, 80, 0, 0))
+    p, maitre, _ = banc.Pty(commande, banc.Environnement({"TERM": "xterm-256color"}), dossier)
     Jusqu_au_calme(maitre)
-    Vide(pid)
+    Vide(p.pid)
     os.write(maitre, b"BANC\r")
     Jusqu_au_calme(maitre)
-    Vide(pid)
-    os.kill(pid, 9)
-    os.waitpid(pid, 0)
+    Vide(p.pid)
+    p.kill()
+    p.wait()
     os.close(maitre)
 
 
